@@ -1,0 +1,25 @@
+#include "runes/catalogue.h"
+#include "shell/fonts.h"
+#include "shell/messageboxes.h"
+#include "shell/runcstfrm.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Skelvane"));
+    QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    installFontSubstitutions();
+
+    const Catalogue catalogue;
+    QtMessageBoxes messages;
+    Seams seams;
+    seams.messages = &messages;
+
+    Runcstfrm mainWindow(catalogue, seams);
+    QObject::connect(&mainWindow, &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mainWindow.Form_Load();
+    return app.exec();
+}

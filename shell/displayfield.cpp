@@ -1,0 +1,30 @@
+#include "shell/displayfield.h"
+
+#include <QMouseEvent>
+
+DisplayField::DisplayField(const QString &name, const QRect &place, const QFont &font,
+                           QWidget *parent)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    setGeometry(place);
+    setFont(font);
+    setReadOnly(true);
+    setFrame(false);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, Qt::black);
+        colours.setColor(group, QPalette::Text, QColor(224, 224, 224));
+    }
+    setPalette(colours);
+}
+
+void DisplayField::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    event->accept();
+}

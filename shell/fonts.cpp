@@ -1,0 +1,25 @@
+#include "shell/fonts.h"
+
+#include <QStringList>
+
+void installFontSubstitutions()
+{
+    // Liberation Sans has Arial's metrics; at 11 pixels bold it sets the blackboard's
+    // longest texts within a few pixels of the old bitmap face, and it stays sharp
+    // when scaled. osifont is an ISO 3098 lettering face, the look "Technical" had.
+    QFont::insertSubstitutions(Fonts::SansSerif, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(Fonts::Small, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(Fonts::Technical, QStringList() << QStringLiteral("osifont") << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(Fonts::Black, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
+}
+
+QFont designFont(const QString &family, double points, bool bold, bool italic, bool underline)
+{
+    QFont font(family);
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setWeight(family == Fonts::Black ? QFont::Black : (bold ? QFont::Bold : QFont::Normal));
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every modal message box of the program goes through here, so tests can answer them.
+class MessageBoxes
+{
+public:
+    enum class Icon { None, Information, Question, Warning };
+
+    virtual ~MessageBoxes() = default;
+    // A box with an OK button.
+    virtual void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+    // A box with Yes and No; true for Yes.
+    virtual bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+};
+
+// The real boxes, shown with QMessageBox.
+class QtMessageBoxes : public MessageBoxes
+{
+public:
+    void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+};

@@ -1,0 +1,47 @@
+#include "shell/picturecontrol.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureControl::PictureControl(const QString &name, const QRect &place, QWidget *parent, Size size)
+    : QWidget(parent), m_size(size)
+{
+    setObjectName(name);
+    setGeometry(place);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PictureControl::setPicture(const QImage *picture)
+{
+    if (m_picture == picture)
+        return;
+    m_picture = picture;
+    update();
+}
+
+void PictureControl::paintEvent(QPaintEvent *)
+{
+    if (!m_picture || m_picture->isNull())
+        return;
+    QPainter painter(this);
+    // Pixel pictures stay crisp when scaled: no smoothing.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (m_size == Size::Stretch)
+        painter.drawImage(rect(), *m_picture);
+    else
+        painter.drawImage(QRect(QPoint(0, 0), m_picture->size()), *m_picture);
+}
+
+void PictureControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    QWidget::mousePressEvent(event);
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// An image control: shows one picture, by reference, at its own size or scaled to
+// fill the control, and tells its clicks and double-clicks. Swapping the picture
+// swaps the reference, so the control shows the very object it was given.
+class PictureControl : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Size { Own, Stretch };
+
+    PictureControl(const QString &name, const QRect &place, QWidget *parent,
+                   Size size = Size::Own);
+
+    const QImage *picture() const { return m_picture; }
+    void setPicture(const QImage *picture);
+
+Q_SIGNALS:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    const QImage *m_picture = nullptr;
+    Size m_size;
+};

@@ -1,0 +1,426 @@
+#include "shell/runcstfrm.h"
+
+#include "shell/caption.h"
+#include "shell/commandbutton.h"
+#include "shell/cursors.h"
+#include "shell/displayfield.h"
+#include "shell/fonts.h"
+#include "shell/line.h"
+#include "shell/messageboxes.h"
+#include "shell/picturecontrol.h"
+#include "shell/shape.h"
+#include "shell/subjectbox.h"
+#include "shell/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+const QColor Green(0, 128, 0);
+const QColor Mat(128, 0, 0);
+const QColor Olive(128, 128, 0);
+const QColor Silver(192, 192, 192);
+const QColor Grey(128, 128, 128);
+
+struct IconRow
+{
+    const char *name;
+    int left;
+    int top;
+    const char *subject;
+};
+
+// The icon bar, top to bottom, with the subject each icon puts in the subject box.
+constexpr std::array<IconRow, 11> iconRows{{
+    {"Image34", 0, 90, " TARGET "},
+    {"Image31", 0, 690, " LOVE "},
+    {"Image39", 0, 1230, " WORK "},
+    {"Image32", 0, 1770, " MEETING "},
+    {"Image37", 0, 2310, " TRAVEL "},
+    {"Image26", 30, 2955, " HOLIDAYS "},
+    {"Image38", 0, 3495, " TRANSPORT "},
+    {"Image35", 0, 4110, " STUDY "},
+    {"Image40", 0, 4605, " PETS "},
+    {"Image33", 0, 5190, " HABITS "},
+    {"Image36", 0, 5790, " THE UNEXPECTED "},
+}};
+
+// Icons are stacked by their number: Image26 at the back, then Image31 to Image40.
+std::vector<IconRow> iconsBackToFront()
+{
+    std::vector<IconRow> rows(iconRows.begin(), iconRows.end());
+    std::sort(rows.begin(), rows.end(), [](const IconRow &a, const IconRow &b) {
+        return QByteArray(a.name).mid(5).toInt() < QByteArray(b.name).mid(5).toInt();
+    });
+    return rows;
+}
+
+Shape::Look solid(const QColor &fill, Shape::Border border, const QColor &borderColour,
+                  int borderWidth = 1)
+{
+    return {Shape::Fill::Solid, fill, border, borderColour, borderWidth};
+}
+
+Shape::Look frame(const QColor &colour, int width, Shape::Border border = Shape::Border::Solid)
+{
+    return {Shape::Fill::Transparent, {}, border, colour, width};
+}
+
+} // namespace
+
+Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *parent)
+    : QMainWindow(parent), m_catalogue(catalogue), m_seams(seams),
+      m_state(DisplayState::startUp(catalogue))
+{
+    setObjectName(QStringLiteral("Runcstfrm"));
+    setWindowTitle(QStringLiteral("Skelvane"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    buildControls();
+    buildMenus();
+    setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+    render();
+}
+
+Runcstfrm::~Runcstfrm() = default;
+
+void Runcstfrm::buildControls()
+{
+    auto *mat = new QWidget(this);
+    mat->setObjectName(QStringLiteral("mat"));
+    mat->setFixedSize(pixels(7830), pixels(6480));
+    mat->setAutoFillBackground(true);
+    QPalette ground = mat->palette();
+    ground.setColor(QPalette::Window, Mat);
+    mat->setPalette(ground);
+    mat->setCursor(iconPointer());
+    setCentralWidget(mat);
+
+    const QFont bold = designFont(Fonts::SansSerif, 8.25, true);
+    const QFont regular = designFont(Fonts::SansSerif, 8.25);
+    const QFont small = designFont(Fonts::Small, 6);
+    using B = Shape::Border;
+
+    // Drawn from back to front: each control created lies in front of the ones before.
+    new Shape(QStringLiteral("Shape1"), twipsRect(405, 0, 7245, 495), solid(Green, B::Solid, Green), mat);
+    new Shape(QStringLiteral("Shape7"), twipsRect(345, 3885, 6975, 510), solid(Green, B::Solid, Green), mat);
+    new Shape(QStringLiteral("Shape9"), twipsRect(0, 0, 500, 6435), solid(Green, B::None, Green), mat);
+
+    for (const IconRow &row : iconsBackToFront()) {
+        const bool scaled = QByteArray(row.name) == "Image26";
+        auto *icon = new PictureControl(QString::fromLatin1(row.name),
+                                        twipsRect(row.left, row.top, scaled ? 405 : 480, scaled ? 435 : 480),
+                                        mat, scaled ? PictureControl::Size::Stretch : PictureControl::Size::Own);
+        const QString subject = QString::fromLatin1(row.subject);
+        connect(icon, &PictureControl::clicked, this, [this, subject] { iconClicked(subject); });
+    }
+
+    m_title = new Caption(QStringLiteral("Label1"), twipsRect(1155, 120, 3255, 255), bold,
+                          {Qt::white, Green, true, Qt::AlignCenter}, mat);
+    connect(m_title, &Caption::clicked, this, &Runcstfrm::focusSubject);
+    connect(m_title, &Caption::doubleClicked, this, &Runcstfrm::Label1_DblClick);
+
+    const std::array<const char *, 3> stoneNames{"Image27", "Image28", "Image29"};
+    for (Position position : AllPositions) {
+        auto *stone = new PictureControl(QString::fromLatin1(stoneNames[std::size_t(position)]),
+                                         QRect(twipsPoint(m_state.stone(position).place), QSize(64, 90)), mat);
+        stone->setCursor(Qt::CrossCursor);
+        m_stones[std::size_t(position)] = stone;
+    }
+    connect(m_stones[0], &PictureControl::doubleClicked, this, &Runcstfrm::Image27_DblClick);
+    connect(m_stones[1], &PictureControl::doubleClicked, this, &Runcstfrm::Image28_DblClick);
+    connect(m_stones[2], &PictureControl::doubleClicked, this, &Runcstfrm::Image29_DblClick);
+
+    m_message = new Caption(QStringLiteral("Label4"), twipsRect(756, 3096, 6276, 228), bold,
+                            {QColor(192, 192, 0), Mat, false, Qt::AlignCenter}, mat);
+    auto *subjectCaption = new Caption(QStringLiteral("Label2"), twipsRect(1584, 4068, 840, 228), regular,
+                                       {Silver, {}, false, Qt::AlignRight | Qt::AlignTop}, mat);
+    subjectCaption->setText(QStringLiteral("SUBJECT :"));
+    connect(subjectCaption, &Caption::clicked, this, &Runcstfrm::focusSubject);
+
+    new Shape(QStringLiteral("Shape3"), twipsRect(5976, 3924, 1200, 444), solid(Grey, B::Solid, Silver, 2), mat);
+    new Shape(QStringLiteral("Shape6"), twipsRect(720, 756, 6384, 2820), frame(Olive, 3, B::Dotted), mat);
+    new Line(QStringLiteral("Line2"), twipsPoint({540, 3888}), twipsPoint({7236, 3888}), Green, mat);
+    new Shape(QStringLiteral("Shape8"), twipsRect(576, 576, 6672, 3180), frame(Olive, 3), mat);
+    new Shape(QStringLiteral("Shape12"), twipsRect(0, 6408, 9588, 156),
+              solid(Qt::black, B::Solid, palette().color(QPalette::WindowText)), mat);
+    new Shape(QStringLiteral("Shape11"), twipsRect(7305, -15, 2280, 6525), solid(Green, B::None, Green), mat);
+    new Shape(QStringLiteral("Shape2"), twipsRect(570, 4485, 6675, 1815), solid(Qt::black, B::Solid, Qt::black, 12), mat);
+
+    auto *probability = new Caption(QStringLiteral("Label5"), twipsRect(4320, 5976, 1200, 228), regular,
+                                    {Green, Qt::black, false, Qt::AlignRight | Qt::AlignTop}, mat);
+    probability->setText(QStringLiteral("PROBABILITY"));
+    connect(probability, &Caption::clicked, this, &Runcstfrm::focusSubject);
+    m_odds = new Caption(QStringLiteral("Label3"), twipsRect(5610, 5940, 1530, 255), regular,
+                         {Green, {}, true, Qt::AlignCenter}, mat);
+    connect(m_odds, &Caption::clicked, this, &Runcstfrm::focusSubject);
+
+    m_iconCover = new Shape(QStringLiteral("Shape10"), twipsRect(0, -72, 490, 6528), solid(Green, B::Solid, Green), mat);
+    new Shape(QStringLiteral("Shape13"), twipsRect(-36, 6372, 9624, 156), solid(Green, B::None, Green), mat);
+    new Shape(QStringLiteral("Image57"), twipsRect(4980, 30, 2280, 405), frame(Qt::black, 1), mat);
+
+    // Text fields and buttons lie in front of every drawn control.
+    struct FieldRow
+    {
+        const char *name;
+        QRect place;
+    };
+    const std::array<FieldRow, 7> fields{{
+        {"Text2", twipsRect(612, 4572, 6528, 252)},
+        {"Text3", twipsRect(648, 4880, 1164, 288)},
+        {"Text5", twipsRect(1836, 4880, 5316, 288)},
+        {"Text6", twipsRect(648, 5184, 2064, 288)},
+        {"Text7", twipsRect(2700, 5184, 4440, 288)},
+        {"Text8", twipsRect(648, 5508, 1524, 288)},
+        {"Text9", twipsRect(2160, 5508, 4992, 288)},
+    }};
+    for (const FieldRow &row : fields) {
+        auto *field = new DisplayField(QString::fromLatin1(row.name), row.place, bold, mat);
+        connect(field, &DisplayField::clicked, this, &Runcstfrm::focusSubject);
+        m_fields[field->objectName()] = field;
+    }
+
+    m_subject = new SubjectBox(QStringLiteral("Text10"), twipsRect(2520, 4032, 2964, 270), bold, mat);
+    connect(m_subject, &QLineEdit::textChanged, this, [this](const QString &text) { m_state.subject = text; });
+
+    auto *cast = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&CAST"),
+                                   twipsRect(6012, 3960, 1128, 372), bold, mat);
+    auto *analysis = new CommandButton(QStringLiteral("Command4"), QStringLiteral("&ANALYSIS"),
+                                       twipsRect(5020, 72, 768, 336), small, mat);
+    auto *print = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&PRINT"),
+                                    twipsRect(5796, 72, 732, 336), small, mat);
+    auto *clear = new CommandButton(QStringLiteral("Command2"), QStringLiteral("C&LEAR"),
+                                    twipsRect(6520, 72, 708, 336), small, mat);
+    connect(cast, &QPushButton::clicked, this, &Runcstfrm::Command1_Click);
+    connect(analysis, &QPushButton::clicked, this, &Runcstfrm::Command4_Click);
+    connect(print, &QPushButton::clicked, this, &Runcstfrm::Command3_Click);
+    connect(clear, &QPushButton::clicked, this, &Runcstfrm::Command2_Click);
+    setTabOrder(m_subject, cast);
+    setTabOrder(cast, analysis);
+    setTabOrder(analysis, print);
+    setTabOrder(print, clear);
+}
+
+void Runcstfrm::buildMenus()
+{
+    struct Command
+    {
+        const char *name;
+        const char *caption; // empty: a separator
+        QKeySequence shortcut;
+        void (Runcstfrm::*handler)();
+    };
+    struct Menu
+    {
+        const char *name;
+        const char *caption;
+        std::vector<Command> commands;
+    };
+    const std::vector<Menu> menus{
+        {"mnuOptions", "&Options",
+         {{"mnuCast", "&Cast Runes", Qt::Key_F5, &Runcstfrm::mnuCast_Click},
+          {"mnuAnalyse", "&Analyse Spread", Qt::Key_F6, &Runcstfrm::mnuAnalyse_Click},
+          {"IconMnu", "&Icon Bar On/Off", Qt::CTRL | Qt::Key_I, &Runcstfrm::IconMnu_Click},
+          {"mnuClear", "Clear &Display", Qt::Key_F7, &Runcstfrm::mnuClear_Click},
+          {"Sep2", "", {}, nullptr},
+          {"mnuprint", "&Print Analysis", Qt::Key_F8, &Runcstfrm::mnuprint_Click},
+          {"menudash1", "", {}, nullptr},
+          {"mnuQuit", "E&xit Skelvane", Qt::CTRL | Qt::Key_X, &Runcstfrm::mnuQuit_Click}}},
+        {"mnuHelp", "&Help",
+         {{"MnuUsing", "&Using the Skelvane", Qt::Key_F1, &Runcstfrm::MnuUsing_Click},
+          {"mnuAbout", "&About Skelvane", Qt::Key_F2, &Runcstfrm::mnuAbout_Click}}},
+        {"MnuInfo", "&Info",
+         {{"MnuRunmal", "&Runes and Runemal", Qt::Key_F3, &Runcstfrm::MnuRunmal_Click},
+          {"mnurnchart", "&Futhark", Qt::Key_F4, &Runcstfrm::mnurnchart_Click}}},
+    };
+    for (const Menu &menu : menus) {
+        QMenu *entry = menuBar()->addMenu(QString::fromLatin1(menu.caption));
+        entry->setObjectName(QString::fromLatin1(menu.name));
+        entry->menuAction()->setObjectName(QString::fromLatin1(menu.name));
+        for (const Command &command : menu.commands) {
+            QAction *action = command.handler ? entry->addAction(QString::fromLatin1(command.caption))
+                                              : entry->addSeparator();
+            action->setObjectName(QString::fromLatin1(command.name));
+            if (!command.handler)
+                continue;
+            action->setShortcut(command.shortcut);
+            // The window's own shortcuts work while any of its controls has the focus.
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+            connect(action, &QAction::triggered, this, command.handler);
+        }
+    }
+}
+
+void Runcstfrm::render()
+{
+    m_title->setText(m_state.title);
+    m_message->setText(m_state.message);
+    m_odds->setText(m_state.odds);
+    const std::array<std::pair<const char *, const QString *>, 7> fields{{
+        {"Text2", &m_state.opening},
+        {"Text3", &m_state.presentHeading},
+        {"Text5", &m_state.presentReading},
+        {"Text6", &m_state.actionHeading},
+        {"Text7", &m_state.actionReading},
+        {"Text8", &m_state.futureHeading},
+        {"Text9", &m_state.futureReading},
+    }};
+    for (const auto &[name, text] : fields) {
+        DisplayField *field = m_fields.at(QString::fromLatin1(name));
+        if (field->text() != *text) {
+            field->setText(*text);
+            field->setCursorPosition(0);
+        }
+    }
+    if (m_subject->text() != m_state.subject)
+        m_subject->setText(m_state.subject);
+    for (Position position : AllPositions) {
+        PictureControl *stone = m_stones[std::size_t(position)];
+        stone->setPicture(m_state.stone(position).picture);
+        stone->move(twipsPoint(m_state.stone(position).place));
+    }
+}
+
+void Runcstfrm::focusSubject()
+{
+    m_subject->setFocus(Qt::OtherFocusReason);
+}
+
+bool Runcstfrm::iconBarShown() const
+{
+    return m_iconCover->fill() == Shape::Fill::Transparent;
+}
+
+void Runcstfrm::setIconBarShown(bool shown)
+{
+    m_iconCover->setFill(shown ? Shape::Fill::Transparent : Shape::Fill::Solid);
+}
+
+void Runcstfrm::iconClicked(const QString &subject)
+{
+    // A hidden icon cannot be seen, so a click on its place puts nothing in the box.
+    if (!iconBarShown())
+        return;
+    m_state.subject = subject;
+    render();
+}
+
+void Runcstfrm::Form_Load()
+{
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    activateWindow();
+    focusSubject();
+}
+
+void Runcstfrm::Command1_Click()
+{
+}
+
+void Runcstfrm::mnuCast_Click()
+{
+    Command1_Click();
+}
+
+void Runcstfrm::Command4_Click()
+{
+}
+
+void Runcstfrm::mnuAnalyse_Click()
+{
+    Command4_Click();
+}
+
+void Runcstfrm::mnuprint_Click()
+{
+}
+
+void Runcstfrm::Command3_Click()
+{
+    mnuprint_Click();
+}
+
+void Runcstfrm::Command2_Click()
+{
+    clearDisplay(m_state, m_catalogue);
+    render();
+    focusSubject();
+}
+
+void Runcstfrm::mnuClear_Click()
+{
+    Command2_Click();
+}
+
+void Runcstfrm::IconMnu_Click()
+{
+    setIconBarShown(!iconBarShown());
+}
+
+void Runcstfrm::mnuQuit_Click()
+{
+    if (m_seams.messages->ask(this, QStringLiteral("Are You Sure ?"), QStringLiteral("Exit Skelvane"),
+                              MessageBoxes::Icon::Question))
+        endProgram();
+}
+
+void Runcstfrm::MnuUsing_Click()
+{
+    setIconBarShown(true);
+}
+
+void Runcstfrm::mnuAbout_Click()
+{
+}
+
+void Runcstfrm::MnuRunmal_Click()
+{
+}
+
+void Runcstfrm::mnurnchart_Click()
+{
+}
+
+void Runcstfrm::Image27_DblClick()
+{
+}
+
+void Runcstfrm::Image28_DblClick()
+{
+}
+
+void Runcstfrm::Image29_DblClick()
+{
+}
+
+void Runcstfrm::Label1_DblClick()
+{
+    mnuAbout_Click();
+}
+
+void Runcstfrm::endProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    // Every other window of the program closes with the mat.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+    close();
+    Q_EMIT programEnded();
+}
+
+void Runcstfrm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The casting mat, the program's only working window. Its handlers carry the names
+// of the events they answer (Command1_Click, mnuCast_Click, ...). Each one takes the
+// subject box's text into the display state, runs a command on that state and shows
+// the state again on the controls:
+//
+//   event -> handler -> command(DisplayState&) -> render()
+
+#include "shell/displaystate.h"
+#include "shell/seams.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+
+class Caption;
+class CommandButton;
+class DisplayField;
+class PictureControl;
+class Shape;
+class SubjectBox;
+class QAction;
+
+class Runcstfrm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *parent = nullptr);
+    ~Runcstfrm() override;
+
+    const DisplayState &state() const { return m_state; }
+    bool iconBarShown() const;
+    void setIconBarShown(bool shown);
+
+public Q_SLOTS:
+    void Form_Load();
+
+    void Command1_Click();
+    void mnuCast_Click();
+    void Command4_Click();
+    void mnuAnalyse_Click();
+    void mnuprint_Click();
+    void Command3_Click();
+    void Command2_Click();
+    void mnuClear_Click();
+    void IconMnu_Click();
+    void mnuQuit_Click();
+    void MnuUsing_Click();
+    void mnuAbout_Click();
+    void MnuRunmal_Click();
+    void mnurnchart_Click();
+
+    void Image27_DblClick();
+    void Image28_DblClick();
+    void Image29_DblClick();
+    void Label1_DblClick();
+
+Q_SIGNALS:
+    // The program ends: every window has been closed.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void render();
+    void focusSubject();
+    void iconClicked(const QString &subject);
+    void endProgram();
+
+    const Catalogue &m_catalogue;
+    Seams m_seams;
+    DisplayState m_state;
+    bool m_ending = false;
+
+    SubjectBox *m_subject = nullptr;
+    Caption *m_title = nullptr;
+    Caption *m_message = nullptr;
+    Caption *m_odds = nullptr;
+    std::map<QString, DisplayField *> m_fields;
+    std::array<PictureControl *, 3> m_stones{};
+    Shape *m_iconCover = nullptr;
+};

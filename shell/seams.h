@@ -1,0 +1,10 @@
+#pragma once
+
+// The outside world reaches the windows through these few interfaces. main.cpp
+// builds the real ones; tests hand in their own.
+class MessageBoxes;
+
+struct Seams
+{
+    MessageBoxes *messages = nullptr;
+};

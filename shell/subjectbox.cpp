@@ -1,0 +1,47 @@
+#include "shell/subjectbox.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+bool isExitKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier;
+}
+
+} // namespace
+
+SubjectBox::SubjectBox(const QString &name, const QRect &place, const QFont &font, QWidget *parent)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    setGeometry(place);
+    setFont(font);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::IBeamCursor);
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, QColor(224, 224, 224));
+        colours.setColor(group, QPalette::Text, QColor(64, 64, 64));
+    }
+    setPalette(colours);
+}
+
+bool SubjectBox::event(QEvent *event)
+{
+    // Not accepting the override hands the key to the shortcut map.
+    if (event->type() == QEvent::ShortcutOverride && isExitKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void SubjectBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isExitKey(event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

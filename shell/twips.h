@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QtMath>
+
+// Places are written in twips, as in the window designs; 15 twips make a pixel at 96 dpi.
+constexpr int TwipsPerPixel = 15;
+
+inline int pixels(int twips)
+{
+    return qRound(double(twips) / TwipsPerPixel);
+}
+
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+inline QPoint twipsPoint(QPoint twips)
+{
+    return QPoint(pixels(twips.x()), pixels(twips.y()));
+}
