@@ -1,0 +1,39 @@
+# The two set-up commands: `make run` and `make test`. Both install the Debian packages
+# they need (as root) or name them, then configure and build.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps deps-test configure build run test screenshots bench assets clean
+
+all: build
+
+deps:
+	@scripts/deps.sh
+
+deps-test:
+	@scripts/deps.sh --test
+
+configure:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: deps build
+	@scripts/run.sh $(BUILD)/skelvane
+
+test: deps-test build
+	@scripts/test.sh $(BUILD)
+
+screenshots: deps build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots $(BUILD)/screenshots
+
+bench: deps build
+	@scripts/bench.sh $(BUILD)
+
+# Paints the pictures under assets/ again (they are committed).
+assets: deps build
+	$(BUILD)/tools/runepainter assets
+
+clean:
+	rm -rf $(BUILD)

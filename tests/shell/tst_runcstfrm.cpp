@@ -1,0 +1,310 @@
+// The casting-mat window: start contents, CLEAR, the focus rule, shortcuts and
+// access keys, the exit question, stacking and fonts, driven as a user would.
+
+#include "shell/caption.h"
+#include "shell/commandbutton.h"
+#include "shell/displayfield.h"
+#include "shell/picturecontrol.h"
+#include "shell/runcstfrm.h"
+#include "support/recordingmessageboxes.h"
+#include "support/testapp.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+class TestRuncstfrm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Catalogue> m_catalogue;
+    RecordingMessageBoxes m_messages;
+    std::unique_ptr<Runcstfrm> m_window;
+
+    template <typename T = QWidget> T *control(const char *name)
+    {
+        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString text(const char *name)
+    {
+        if (auto *field = m_window->findChild<QLineEdit *>(QString::fromLatin1(name)))
+            return field->text();
+        return control<QLabel>(name)->text();
+    }
+    const QImage *stonePicture(const char *name) { return control<PictureControl>(name)->picture(); }
+    QLineEdit *subjectBox() { return control<QLineEdit>("Text10"); }
+    QAction *action(const char *name) { return control<QAction>(name); }
+
+private Q_SLOTS:
+    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+
+    void init()
+    {
+        m_messages = RecordingMessageBoxes();
+        Seams seams;
+        seams.messages = &m_messages;
+        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
+        m_window->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(m_window->isActiveWindow());
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    // At start-up every field holds its start text and the stones their start pictures.
+    void startContents()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Skelvane"));
+        QCOMPARE(text("Label1"), QStringLiteral(" SKELVANE "));
+        QCOMPARE(text("Label4"), QString());
+        QCOMPARE(text("Text2"), QStringLiteral("     ENTER A SUBJECT IN THE BOX ABOVE, THEN CAST THE RUNES."));
+        QCOMPARE(text("Text3"), QString());
+        QCOMPARE(text("Text5"), QString());
+        QCOMPARE(text("Text6"), QString());
+        QCOMPARE(text("Text7"), QStringLiteral("THE RUNES WELCOME YOU"));
+        QCOMPARE(text("Text8"), QString());
+        QCOMPARE(text("Text9"), QStringLiteral("      "));
+        QCOMPARE(text("Label3"), QString());
+        QCOMPARE(text("Text10"), QString());
+        QCOMPARE(m_window->state().assessedSubject, QString());
+        QCOMPARE(m_window->state().stateMarker, QStringLiteral("Label7"));
+        QCOMPARE(stonePicture("Image27"), m_catalogue->startPicture(Position::Left));
+        QCOMPARE(stonePicture("Image28"), m_catalogue->startPicture(Position::Centre));
+        QCOMPARE(stonePicture("Image29"), m_catalogue->startPicture(Position::Right));
+        QVERIFY(!m_window->iconBarShown());
+        QCOMPARE(QApplication::focusWidget(), subjectBox());
+    }
+
+    // CLEAR empties the display, turns the stones face down where they lie and gives
+    // the subject box the focus; the hidden fields keep their values. Twice is once.
+    void clear_data()
+    {
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button once") << 1 << false;
+        QTest::newRow("F7 once") << 1 << true;
+        QTest::newRow("button twice") << 2 << false;
+    }
+    void clear()
+    {
+        QFETCH(int, times);
+        QFETCH(bool, byKey);
+        QTest::keyClicks(subjectBox(), QStringLiteral("LOVE"));
+        const std::array<QPoint, 3> places{control("Image27")->pos(), control("Image28")->pos(),
+                                           control("Image29")->pos()};
+        DisplayState once;
+        for (int i = 0; i < times; ++i) {
+            if (byKey)
+                QTest::keyClick(subjectBox(), Qt::Key_F7);
+            else
+                QTest::mouseClick(control("Command2"), Qt::LeftButton);
+            if (i == 0)
+                once = m_window->state();
+        }
+        QCOMPARE(m_window->state(), once);
+        QCOMPARE(text("Label1"), QStringLiteral("   O.K.  READY"));
+        for (const char *name : {"Label4", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9",
+                                 "Label3", "Text10"})
+            QVERIFY2(text(name).isEmpty(), name);
+        for (const char *name : {"Image27", "Image28", "Image29"})
+            QCOMPARE(stonePicture(name), m_catalogue->faceDownPicture());
+        QCOMPARE((std::array<QPoint, 3>{control("Image27")->pos(), control("Image28")->pos(),
+                                        control("Image29")->pos()}),
+                 places);
+        QCOMPARE(m_window->state().stateMarker, QStringLiteral("Label7"));
+        QCOMPARE(QApplication::focusWidget(), subjectBox());
+    }
+
+    // A click on a blackboard field or one of the labels sends the focus to the
+    // subject box and leaves its text alone.
+    void focusRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9", "Label1",
+                                 "Label2", "Label3", "Label5"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void focusRule()
+    {
+        QFETCH(QString, name);
+        QTest::keyClicks(subjectBox(), QStringLiteral(" TRAVEL "));
+        auto *cast = control<QPushButton>("Command1");
+        cast->setFocus();
+        QCOMPARE(QApplication::focusWidget(), cast);
+        QTest::mouseClick(m_window->findChild<QWidget *>(name), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), subjectBox());
+        QCOMPARE(subjectBox()->text(), QStringLiteral(" TRAVEL "));
+    }
+
+    // Every menu shortcut reaches its command while the subject box has the focus,
+    // Ctrl+X included, which must not cut the subject.
+    void shortcutsFromSubjectBox_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "MnuUsing";
+        QTest::newRow("F2") << QKeySequence(Qt::Key_F2) << "mnuAbout";
+        QTest::newRow("F3") << QKeySequence(Qt::Key_F3) << "MnuRunmal";
+        QTest::newRow("F4") << QKeySequence(Qt::Key_F4) << "mnurnchart";
+        QTest::newRow("F5") << QKeySequence(Qt::Key_F5) << "mnuCast";
+        QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << "mnuAnalyse";
+        QTest::newRow("F7") << QKeySequence(Qt::Key_F7) << "mnuClear";
+        QTest::newRow("F8") << QKeySequence(Qt::Key_F8) << "mnuprint";
+        QTest::newRow("Ctrl+I") << QKeySequence(Qt::CTRL | Qt::Key_I) << "IconMnu";
+        QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << "mnuQuit";
+    }
+    void shortcutsFromSubjectBox()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, command);
+        QTest::keyClicks(subjectBox(), QStringLiteral("HOME"));
+        subjectBox()->selectAll();
+        QSignalSpy triggered(m_window->findChild<QAction *>(command), &QAction::triggered);
+        QTest::keySequence(subjectBox(), keys);
+        QCOMPARE(triggered.count(), 1);
+        if (command == QLatin1String("mnuQuit"))
+            QCOMPARE(subjectBox()->text(), QStringLiteral("HOME"));
+    }
+
+    // Alt and the underlined letter press a button; the subject box keeps the focus.
+    void accessKeys_data()
+    {
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Alt+C") << 'c' << "Command1";
+        QTest::newRow("Alt+A") << 'a' << "Command4";
+        QTest::newRow("Alt+P") << 'p' << "Command3";
+        QTest::newRow("Alt+L") << 'l' << "Command2";
+    }
+    void accessKeys()
+    {
+        QFETCH(char, letter);
+        QFETCH(QString, button);
+        QSignalSpy clicked(m_window->findChild<QPushButton *>(button), &QPushButton::clicked);
+        QTest::keyClick(subjectBox(), letter, Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), subjectBox());
+    }
+
+    // Tab reaches the subject box, CAST and ANALYSIS.
+    void tabOrder()
+    {
+        QList<QString> visited;
+        for (int i = 0; i < 6; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(visited.contains(QStringLiteral("Text10")));
+        QVERIFY(visited.contains(QStringLiteral("Command1")));
+        QVERIFY(visited.contains(QStringLiteral("Command4")));
+    }
+
+    // The exit question: No changes nothing; Yes closes every window of the program.
+    void exitAnsweredNo()
+    {
+        QTest::keyClicks(subjectBox(), QStringLiteral("WORK"));
+        const DisplayState before = m_window->state();
+        QSignalSpy ended(m_window.get(), &Runcstfrm::programEnded);
+        m_messages.answers = {false};
+        QTest::keySequence(subjectBox(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].text, QStringLiteral("Are You Sure ?"));
+        QCOMPARE(m_messages.shown[0].title, QStringLiteral("Exit Skelvane"));
+        QCOMPARE(m_messages.shown[0].icon, MessageBoxes::Icon::Question);
+        QVERIFY(m_messages.shown[0].question);
+        QCOMPARE(m_window->state(), before);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), subjectBox());
+    }
+
+    void exitAnsweredYesOrWindowClosed_data()
+    {
+        QTest::addColumn<bool>("byQuestion");
+        QTest::newRow("Yes to the exit question") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void exitAnsweredYesOrWindowClosed()
+    {
+        QFETCH(bool, byQuestion);
+        QWidget other; // stands for an open information window
+        other.show();
+        QSignalSpy ended(m_window.get(), &Runcstfrm::programEnded);
+        if (byQuestion) {
+            m_messages.answers = {true};
+            action("mnuQuit")->trigger();
+        } else {
+            m_window->close();
+        }
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!other.isVisible());
+        QCOMPARE(m_messages.shown.size(), byQuestion ? 1 : 0);
+    }
+
+    // Where controls overlap, a click reaches the one in front; drawn shapes take none.
+    void clickReachesFrontControl_data()
+    {
+        QTest::addColumn<QPoint>("twips");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("title line over the top band") << QPoint(2000, 200) << "Label1";
+        QTest::newRow("odds line over the blackboard") << QPoint(6300, 6050) << "Label3";
+        QTest::newRow("PROBABILITY over the blackboard") << QPoint(4800, 6060) << "Label5";
+        QTest::newRow("SUBJECT : over the subject band") << QPoint(2000, 4150) << "Label2";
+        QTest::newRow("ANALYSIS over its frame") << QPoint(5400, 240) << "Command4";
+        QTest::newRow("CAST over its frame") << QPoint(6500, 4140) << "Command1";
+        QTest::newRow("icon under its cover") << QPoint(240, 300) << "Image34";
+        QTest::newRow("bare top band") << QPoint(600, 200) << "mat";
+        QTest::newRow("blackboard field over the blackboard") << QPoint(3000, 5300) << "Text7";
+    }
+    void clickReachesFrontControl()
+    {
+        QFETCH(QPoint, twips);
+        QFETCH(QString, reached);
+        QWidget *mat = m_window->centralWidget();
+        const QPoint at(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0));
+        QWidget *hit = mat->childAt(at);
+        QCOMPARE(hit ? hit->objectName() : mat->objectName(), reached);
+    }
+
+    // Every fixed text fits its control in the font it is drawn with.
+    void fixedTextsFit()
+    {
+        QList<QWidget *> checked;
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(metrics.height() <= label->contentsRect().height() + 2, qPrintable(label->objectName()));
+            checked << label;
+        }
+        for (DisplayField *field : m_window->findChildren<DisplayField *>()) {
+            const QFontMetrics metrics(field->font());
+            QVERIFY2(metrics.horizontalAdvance(field->text()) <= field->width() - 4,
+                     qPrintable(field->objectName()));
+            QVERIFY2(metrics.height() <= field->height(), qPrintable(field->objectName()));
+            checked << field;
+        }
+        for (CommandButton *button : m_window->findChildren<CommandButton *>()) {
+            const QFontMetrics metrics(button->font());
+            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= button->width() - 6, qPrintable(button->objectName()));
+            QVERIFY2(metrics.height() <= button->height() - 4, qPrintable(button->objectName()));
+            checked << button;
+        }
+        QCOMPARE(checked.size(), 3 + 7 + 4); // captions with text, blackboard, buttons
+        for (QWidget *widget : checked)
+            QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+};
+
+SKELVANE_TEST_MAIN(TestRuncstfrm)
+#include "tst_runcstfrm.moc"

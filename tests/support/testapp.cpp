@@ -1,0 +1,8 @@
+#include "support/testapp.h"
+
+#include "shell/fonts.h"
+
+void prepareTestApplication()
+{
+    installFontSubstitutions();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtTest>
+
+// Every widget test runs with the program's font substitutions, as main() sets them.
+void prepareTestApplication();
+
+#define SKELVANE_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char *argv[])                                                           \
+    {                                                                                          \
+        QApplication app(argc, argv);                                                          \
+        prepareTestApplication();                                                              \
+        TestObject test;                                                                       \
+        return QTest::qExec(&test, argc, argv);                                                \
+    }
