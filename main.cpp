@@ -4,6 +4,7 @@
 #include "shell/runcstfrm.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Skelvane"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
     installFontSubstitutions();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/programicon.png")));
 
     const Catalogue catalogue;
     QtMessageBoxes messages;

@@ -2,9 +2,13 @@
 
 // The outside world reaches the windows through these few interfaces. main.cpp
 // builds the real ones; tests hand in their own.
+class Clock;
 class MessageBoxes;
+class RandomSource;
 
 struct Seams
 {
     MessageBoxes *messages = nullptr;
+    RandomSource *random = nullptr;
+    Clock *clock = nullptr;
 };

@@ -1,5 +1,6 @@
 // Paints the rune catalogue's 43 pictures into a folder: face01.bmp to face41.bmp,
-// facedown.bmp and startcentre.bmp. Usage: runepainter OUTPUT_FOLDER
+// facedown.bmp and startcentre.bmp; and the program's icon, programicon.png.
+// Usage: runepainter OUTPUT_FOLDER
 //
 // Every picture is 64 x 90 pixels in the standard 16 colours: a rough yellow stone
 // with an olive rim lying on the mat's dark red, its rune drawn in thick black
@@ -203,6 +204,45 @@ QImage paintCross(QRgb colour)
     return image;
 }
 
+// The program's icon: a speckled rune stone bearing a black raido, 32 x 32 in the
+// standard 16 colours, transparent around the stone.
+QImage paintProgramIcon()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Rim, 2));
+    painter.setBrush(Stone);
+    painter.drawEllipse(QRectF(4, 1, 24, 30));
+    Lcg random{99};
+    for (int i = 0; i < 26; ++i) {
+        const double angle = 2 * std::numbers::pi * random.next();
+        const double reach = std::sqrt(random.next()) * 0.85;
+        painter.setPen(QPen(i % 3 == 0 ? QColor(128, 128, 128) : Rim, 1));
+        painter.drawPoint(QPointF(16 + 11 * reach * std::cos(angle), 16 + 14 * reach * std::sin(angle)));
+    }
+    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (const QLineF &stroke : glyphStrokes().at(U'\u16B1'))
+        painter.drawLine(QLineF(QPointF(11 + stroke.x1() * 2.5, 6 + stroke.y1() * 2.5),
+                                QPointF(11 + stroke.x2() * 2.5, 6 + stroke.y2() * 2.5)));
+    painter.end();
+
+    QImage indexed(32, 32, QImage::Format_Indexed8);
+    QList<QRgb> table(standardPalette16().begin(), standardPalette16().end());
+    constexpr int Transparent = 13; // the icon has no magenta: its entry becomes the clear one
+    table[Transparent] = qRgba(0, 0, 0, 0);
+    indexed.setColorTable(table);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int index = qAlpha(pixel) == 255 ? table.indexOf(pixel) : Transparent;
+            indexed.setPixel(x, y, uint(index < 0 ? 0 : index));
+        }
+    }
+    return indexed;
+}
+
 bool write(const QDir &folder, const QString &name, const QImage &image)
 {
     const QByteArray bytes = encodeBmp16(image);
@@ -231,5 +271,6 @@ int main(int argc, char *argv[])
         ok = write(folder, QStringLiteral("face%1.bmp").arg(face, 2, 10, QLatin1Char('0')), paintFace(face)) && ok;
     ok = write(folder, QStringLiteral("facedown.bmp"), paintCross(qRgb(0, 0, 0))) && ok;
     ok = write(folder, QStringLiteral("startcentre.bmp"), paintCross(qRgb(255, 0, 0))) && ok;
+    ok = paintProgramIcon().save(folder.filePath(QStringLiteral("programicon.png"))) && ok;
     return ok ? 0 : 1;
 }

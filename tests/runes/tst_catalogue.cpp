@@ -239,8 +239,9 @@ private Q_SLOTS:
         QVERIFY(painter.waitForFinished(60000));
         QCOMPARE(painter.exitCode(), 0);
         const QDir committed(QStringLiteral(SOURCE_ASSETS));
-        const QStringList painted = QDir(folder.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files);
-        QCOMPARE(painted.size(), FaceCount + 2);
+        const QStringList painted =
+            QDir(folder.path()).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}, QDir::Files);
+        QCOMPARE(painted.size(), FaceCount + 3); // faces, face-down, centre start, program icon
         for (const QString &name : painted) {
             QFile fresh(QDir(folder.path()).filePath(name));
             QFile kept(committed.filePath(name));
