@@ -33,7 +33,11 @@ const std::array<QRgb, 16> &standardPalette16()
 
 QByteArray encodeBmp16(const QImage &image)
 {
-    const auto &palette = standardPalette16();
+    return encodeBmp16(image, standardPalette16());
+}
+
+QByteArray encodeBmp16(const QImage &image, const std::array<QRgb, 16> &palette)
+{
     const int width = image.width();
     const int height = image.height();
     const int rowBytes = ((width + 7) / 8) * 4; // 4 bits a pixel, rows padded to 32 bits

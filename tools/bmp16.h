@@ -13,3 +13,5 @@ const std::array<QRgb, 16> &standardPalette16();
 // uncompressed 4-bit Windows bitmap, rows bottom-up. Returns an empty array when a
 // pixel lies outside the palette.
 QByteArray encodeBmp16(const QImage &image);
+// The same with a palette of the picture's own 16 colours.
+QByteArray encodeBmp16(const QImage &image, const std::array<QRgb, 16> &palette);
