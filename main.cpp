@@ -1,3 +1,4 @@
+#include "info/desktopurlopener.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     Seams seams;
     seams.messages = &messages;
+    DesktopUrlOpener urlOpener;
+    seams.urlOpener = &urlOpener;
 
     Runcstfrm mainWindow(catalogue, seams);
     QObject::connect(&mainWindow, &Runcstfrm::programEnded, &app, &QCoreApplication::quit,

@@ -6,7 +6,9 @@ Line::Line(const QString &name, QPoint from, QPoint to, const QColor &colour, QW
     : QWidget(parent), m_from(from), m_to(to), m_colour(colour)
 {
     setObjectName(name);
-    setGeometry(QRect(from, to).normalized());
+    // Both end points lie inside, whichever way the line runs.
+    setGeometry(QRect(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
+                      QPoint(qMax(from.x(), to.x()), qMax(from.y(), to.y()))));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }

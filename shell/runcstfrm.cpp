@@ -1,5 +1,9 @@
 #include "shell/runcstfrm.h"
 
+#include "info/abtrnfrm.h"
+#include "info/futhrkfrm.h"
+#include "info/runhlpfrm.h"
+#include "info/runmalfrm.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/cursors.h"
@@ -65,6 +69,19 @@ Shape::Look solid(const QColor &fill, Shape::Border border, const QColor &border
     return {Shape::Fill::Solid, fill, border, borderColour, borderWidth};
 }
 
+// Shows an information window, making it first if it is not open; one that is open
+// is only brought to the front. A window closed but not yet deleted counts as gone.
+template <typename Window, typename Make> void showOnce(QPointer<Window> &window, Make make)
+{
+    if (!window || window->isHidden()) {
+        window = make();
+        window->show();
+    } else {
+        window->raise();
+    }
+    window->activateWindow();
+}
+
 Shape::Look frame(const QColor &colour, int width, Shape::Border border = Shape::Border::Solid)
 {
     return {Shape::Fill::Transparent, {}, border, colour, width};
@@ -87,7 +104,11 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
     render();
 }
 
-Runcstfrm::~Runcstfrm() = default;
+Runcstfrm::~Runcstfrm()
+{
+    // Help has no owner (it has a task bar button of its own), so it goes with the mat here.
+    delete m_help;
+}
 
 void Runcstfrm::buildControls()
 {
@@ -374,18 +395,26 @@ void Runcstfrm::mnuQuit_Click()
 void Runcstfrm::MnuUsing_Click()
 {
     setIconBarShown(true);
+    showOnce(m_help, [this] {
+        auto *help = new Runhlpfrm;
+        connect(help, &Runhlpfrm::iconBarOff, this, [this] { setIconBarShown(false); });
+        return help;
+    });
 }
 
 void Runcstfrm::mnuAbout_Click()
 {
+    showOnce(m_about, [this] { return new Abtrnfrm(m_seams.urlOpener, this); });
 }
 
 void Runcstfrm::MnuRunmal_Click()
 {
+    showOnce(m_runemal, [this] { return new Runmalfrm(m_seams.messages, this); });
 }
 
 void Runcstfrm::mnurnchart_Click()
 {
+    showOnce(m_chart, [this] { return new Futhrkfrm(this); });
 }
 
 void Runcstfrm::Image27_DblClick()

@@ -11,14 +11,19 @@
 #include "shell/seams.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
 
+class Abtrnfrm;
 class Caption;
 class CommandButton;
 class DisplayField;
+class Futhrkfrm;
 class PictureControl;
+class Runhlpfrm;
+class Runmalfrm;
 class Shape;
 class SubjectBox;
 class QAction;
@@ -84,4 +89,10 @@ private:
     std::map<QString, DisplayField *> m_fields;
     std::array<PictureControl *, 3> m_stones{};
     Shape *m_iconCover = nullptr;
+
+    // The information windows, each open at most once; they delete themselves on closing.
+    QPointer<Abtrnfrm> m_about;
+    QPointer<Futhrkfrm> m_chart;
+    QPointer<Runmalfrm> m_runemal;
+    QPointer<Runhlpfrm> m_help;
 };

@@ -5,10 +5,12 @@
 class Clock;
 class MessageBoxes;
 class RandomSource;
+class UrlOpener;
 
 struct Seams
 {
     MessageBoxes *messages = nullptr;
     RandomSource *random = nullptr;
     Clock *clock = nullptr;
+    UrlOpener *urlOpener = nullptr;
 };

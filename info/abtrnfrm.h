@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class UrlOpener;
+
+// The About window: the product's name and version on ruled white paper, and a link
+// line to the product's web page. It has no title bar and no control that takes the
+// focus; any click on it closes it, a click on the link line after asking the system
+// to open the web page.
+class Abtrnfrm : public QWidget
+{
+    Q_OBJECT
+public:
+    // The opener may be null; the link line then only closes the window.
+    explicit Abtrnfrm(UrlOpener *opener, QWidget *parent = nullptr);
+
+    // The text of the link line: the maker, eight blanks and the web page.
+    static QString linkLine();
+
+public Q_SLOTS:
+    void Image2_Click();
+    void Label5_Click();
+
+private:
+    UrlOpener *m_opener;
+    QImage m_icon;
+};

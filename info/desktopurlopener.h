@@ -1,0 +1,10 @@
+#pragma once
+
+#include "info/urlopener.h"
+
+// Opens addresses with whatever the desktop has set up for them (a browser).
+class DesktopUrlOpener : public UrlOpener
+{
+public:
+    bool open(const QUrl &url) override;
+};

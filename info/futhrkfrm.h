@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The Futhark chart: the 24 letters as rune stones on a rug. Resting the pointer on a
+// stone names its letter; a click anywhere on the chart, or Space or Enter, closes
+// it and brings the main window back to the front.
+class Futhrkfrm : public QWidget
+{
+    Q_OBJECT
+public:
+    // The main window owns the chart and is brought back when it closes.
+    explicit Futhrkfrm(QWidget *mainWindow);
+
+public Q_SLOTS:
+    void Command1_Click();
+    void Image1_Click();
+    void Image2_Click(int index);
+
+private:
+    void closeChart();
+
+    QWidget *m_mainWindow;
+    QImage m_chart;
+};

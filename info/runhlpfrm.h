@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The help page: a welcome text with the shortcut keys, a reduced picture of the main
+// window with six numbered instructions and red pointer lines, a note on naming a
+// stone, and OK. OK closes the page and asks the main window to hide its icon bar,
+// which the Help command showed.
+class Runhlpfrm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Runhlpfrm(QWidget *parent = nullptr);
+
+public Q_SLOTS:
+    void Command1_Click();
+
+Q_SIGNALS:
+    // OK was pressed and the page has closed: the icon bar goes off.
+    void iconBarOff();
+
+private:
+    QImage m_picture;
+};
