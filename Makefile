@@ -34,6 +34,8 @@ bench: deps build
 # Paints the pictures under assets/ again (they are committed).
 assets: deps build
 	$(BUILD)/tools/runepainter assets
+	$(BUILD)/tools/chartpainter assets
+	$(BUILD)/tools/helppainter assets
 
 clean:
 	rm -rf $(BUILD)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -59,5 +60,28 @@ int main(int argc, char *argv[])
     mat.IconMnu_Click();
     mat.Command2_Click();
     ok = save(&mat, folder, QStringLiteral("runcstfrm-cleared")) && ok;
+
+    // The information windows, each opened by its command on the mat.
+    const std::array<std::pair<void (Runcstfrm::*)(), const char *>, 4> infoWindows{{
+        {&Runcstfrm::mnuAbout_Click, "Abtrnfrm"},
+        {&Runcstfrm::mnurnchart_Click, "Futhrkfrm"},
+        {&Runcstfrm::MnuRunmal_Click, "Runmalfrm"},
+        {&Runcstfrm::MnuUsing_Click, "Runhlpfrm"},
+    }};
+    for (const auto &[command, name] : infoWindows) {
+        (mat.*command)();
+        QWidget *window = nullptr;
+        for (QWidget *candidate : QApplication::topLevelWidgets()) {
+            if (candidate->isVisible() && candidate->objectName() == QLatin1String(name))
+                window = candidate;
+        }
+        if (!window) {
+            std::fprintf(stderr, "screenshots: %s did not open\n", name);
+            ok = false;
+            continue;
+        }
+        ok = save(window, folder, QString::fromLatin1(name).toLower()) && ok;
+        window->close();
+    }
     return ok ? 0 : 1;
 }

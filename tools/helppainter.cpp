@@ -1,0 +1,192 @@
+// Paints the help page's picture of the main window, helppicture.bmp, into a folder.
+// Usage: helppainter OUTPUT_FOLDER
+//
+// The picture is the program's own main window, so it always shows the real thing:
+// the window is made offscreen, a subject is typed, the runes are cast and analysed
+// (with a fixed run of random numbers and a fixed clock), and the window is rendered
+// with a title bar drawn on, reduced to 200 x 204 pixels and written as a 256-colour
+// bitmap. The same program gives the same bytes, so a test can tell when the main
+// window has changed and the picture must be painted again.
+
+#include "bmp8.h"
+#include "casting/randomsource.h"
+#include "reading/clock.h"
+#include "runes/catalogue.h"
+#include "shell/fonts.h"
+#include "shell/messageboxes.h"
+#include "shell/runcstfrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int PictureWidth = 200;
+constexpr int PictureHeight = 204;
+constexpr int TitleBarHeight = 18;
+constexpr int FrameWidth = 2;
+
+// The same numbers on every run, in place of the system's random source.
+class ScriptedRandomSource : public RandomSource
+{
+public:
+    void reseed() override {}
+    float next() override
+    {
+        static constexpr float numbers[] = {0.42f, 0.13f, 0.77f, 0.58f, 0.91f, 0.26f, 0.35f,
+                                            0.64f, 0.08f, 0.83f, 0.49f, 0.71f, 0.19f, 0.97f};
+        const float r = numbers[m_next % std::size(numbers)];
+        ++m_next;
+        return r;
+    }
+
+private:
+    std::size_t m_next = 0;
+};
+
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime(QDate(2024, 3, 21), QTime(10, 30)); }
+};
+
+// Nobody answers message boxes here.
+class SilentMessageBoxes : public MessageBoxes
+{
+public:
+    void inform(QWidget *, const QString &, const QString &, Icon) override {}
+    bool ask(QWidget *, const QString &, const QString &, Icon) override { return false; }
+};
+
+// The offscreen window has no frame, so the picture gets one drawn on: a grey border
+// and a dark blue title bar with the icon, the title and the minimize and close boxes.
+QImage framed(const QImage &client, const QImage &icon)
+{
+    QImage image(client.width() + 2 * FrameWidth, client.height() + TitleBarHeight + 2 * FrameWidth,
+                 QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    QPainter painter(&image);
+    const QRect bar(FrameWidth, FrameWidth, client.width(), TitleBarHeight);
+    painter.fillRect(bar, QColor(0, 0, 128));
+    painter.drawImage(QRect(bar.left() + 2, bar.top() + 1, 16, 16), icon);
+    painter.setPen(Qt::white);
+    painter.setFont(designFont(Fonts::SansSerif, 8.25, true));
+    painter.drawText(bar.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Skelvane"));
+    for (int box = 0; box < 2; ++box) {
+        const QRect button(bar.right() - 2 - 16 * (box + 1), bar.top() + 2, 16, 14);
+        painter.fillRect(button, QColor(192, 192, 192));
+        painter.setPen(Qt::white);
+        painter.drawLine(button.topLeft(), button.topRight());
+        painter.drawLine(button.topLeft(), button.bottomLeft());
+        painter.setPen(Qt::black);
+        painter.drawLine(button.bottomLeft(), button.bottomRight());
+        painter.drawLine(button.topRight(), button.bottomRight());
+        painter.setPen(QPen(Qt::black, 2));
+        if (box == 0) { // close
+            painter.drawLine(button.center() + QPoint(-3, -3), button.center() + QPoint(3, 3));
+            painter.drawLine(button.center() + QPoint(3, -3), button.center() + QPoint(-3, 3));
+        } else { // minimize
+            painter.drawLine(button.center() + QPoint(-3, 4), button.center() + QPoint(2, 4));
+        }
+    }
+    painter.drawImage(QPoint(FrameWidth, FrameWidth + TitleBarHeight), client);
+    painter.end();
+    return image;
+}
+
+// 256 colours: the most frequent ones of the reduced picture, each other pixel
+// taking the nearest of them. Ties go by colour value, so the result never varies.
+QImage toIndexed256(const QImage &image)
+{
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    std::vector<std::pair<QRgb, int>> colours(counts.keyValueBegin(), counts.keyValueEnd());
+    std::stable_sort(colours.begin(), colours.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    QList<QRgb> table;
+    for (std::size_t i = 0; i < colours.size() && i < 256; ++i)
+        table << colours[i].first;
+
+    QMap<QRgb, int> nearest;
+    auto indexOf = [&](QRgb colour) {
+        auto found = nearest.constFind(colour);
+        if (found != nearest.constEnd())
+            return *found;
+        int best = 0;
+        int bestDistance = INT_MAX;
+        for (int i = 0; i < table.size(); ++i) {
+            const int dr = qRed(colour) - qRed(table[i]);
+            const int dg = qGreen(colour) - qGreen(table[i]);
+            const int db = qBlue(colour) - qBlue(table[i]);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        nearest.insert(colour, best);
+        return best;
+    };
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            indexed.setPixel(x, y, uint(indexOf(image.pixel(x, y) | 0xff000000u)));
+    return indexed;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Always offscreen, whatever display there is, so the picture never varies.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: helppainter OUTPUT_FOLDER\n");
+        return 2;
+    }
+    installFontSubstitutions();
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+
+    const Catalogue catalogue;
+    SilentMessageBoxes messages;
+    ScriptedRandomSource random;
+    FixedClock clock;
+    Seams seams;
+    seams.messages = &messages;
+    seams.random = &random;
+    seams.clock = &clock;
+    Runcstfrm mat(catalogue, seams);
+    mat.Form_Load();
+    mat.findChild<QLineEdit *>(QStringLiteral("Text10"))->setText(QStringLiteral(" LOVE "));
+    mat.Command1_Click();
+    mat.Command4_Click();
+    QApplication::processEvents();
+
+    const QImage client = mat.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage icon(QStringLiteral(":/assets/programicon.png"));
+    const QImage reduced =
+        framed(client, icon)
+            .scaled(PictureWidth, PictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QByteArray bytes = encodeBmp8(toIndexed256(reduced));
+    QFile file(folder.filePath(QStringLiteral("helppicture.bmp")));
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "helppainter: cannot write %s\n", qPrintable(file.fileName()));
+        return 1;
+    }
+    return 0;
+}
