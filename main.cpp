@@ -1,3 +1,5 @@
+#include "casting/pcgrandom.h"
+#include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
@@ -18,6 +20,11 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     Seams seams;
     seams.messages = &messages;
+    SteadyTicks ticks;
+    PcgRandom random(ticks, quint64(QDateTime::currentMSecsSinceEpoch()));
+    seams.random = &random;
+    SystemClock clock;
+    seams.clock = &clock;
 
     Runcstfrm mainWindow(catalogue, seams);
     QObject::connect(&mainWindow, &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
