@@ -1,16 +1,23 @@
 #include "casting/odds.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 double drawOddsNumber(RandomSource &random)
 {
     random.reseed();
-    return std::floor(double(random.next()) * 9999999899.0 + 100.0);
+    // Never negative, so truncating to an integer is the floor.
+    return double(qint64(double(random.next()) * 9999999899.0 + 100.0));
 }
 
 QString oddsText(double odds)
 {
-    return QString::number(qint64(odds)) + QStringLiteral(" : 1");
+    // Written once into a buffer: one allocation per cast instead of three.
+    char text[32];
+    const auto end = std::to_chars(text, text + 24, qint64(odds)).ptr;
+    std::memcpy(end, " : 1", 4);
+    return QString::fromLatin1(text, int(end - text) + 4);
 }
 
 QString rating(double odds)
