@@ -80,8 +80,8 @@ int main(int argc, char *argv[])
         bestFloor = std::min(bestFloor, seconds(std::chrono::steady_clock::now() - start));
     }
 
-    std::printf("casts: %d; per cast %.2f reseeds and %.2f numbers\n", casts, double(counter.reseeds) / casts,
-                double(counter.numbers) / casts);
+    std::printf("casts: %d; per cast %.2f reseeds and %.2f numbers\n", casts,
+                double(counter.reseeds) / casts, double(counter.numbers) / casts);
     std::printf("cast on the display state: %.0f casts/s\n", casts / bestCast);
     std::printf("floor (its reseeds and numbers alone): %.0f casts/s\n", casts / bestFloor);
     std::printf("ratio cast / floor: %.2f (aim: at most 1.5)\n", bestCast / bestFloor);

@@ -23,12 +23,13 @@ void castRunes(DisplayState &state, const Catalogue &catalogue, RandomSource &ra
         spread = drawSpread(random);
         state.odds = oddsText(odds);
         state.title = rating(odds);
-        for (QString *field : {&state.opening, &state.presentHeading, &state.message, &state.presentReading,
-                               &state.actionHeading, &state.actionReading, &state.futureHeading,
-                               &state.futureReading})
+        for (QString *field : {&state.opening, &state.presentHeading, &state.message,
+                               &state.presentReading, &state.actionHeading, &state.actionReading,
+                               &state.futureHeading, &state.futureReading})
             field->clear();
-        const std::array<std::pair<Position, int>, 3> faces{
-            {{Position::Left, spread.left}, {Position::Centre, spread.centre}, {Position::Right, spread.right}}};
+        const std::array<std::pair<Position, int>, 3> faces{{{Position::Left, spread.left},
+                                                             {Position::Centre, spread.centre},
+                                                             {Position::Right, spread.right}}};
         for (const auto &[position, face] : faces) {
             Stone &stone = state.stone(position);
             const StoneArea &area = stoneArea(position);

@@ -10,8 +10,22 @@ int randomInteger(RandomSource &random, int k, int b)
 const std::array<InversePair, 16> &inversePairs()
 {
     static constexpr std::array<InversePair, 16> pairs{{
-        {1, 32},  {3, 35},  {4, 34},  {5, 40},  {6, 36},  {7, 33},  {10, 29}, {11, 30},
-        {12, 41}, {14, 27}, {15, 39}, {16, 26}, {17, 28}, {18, 31}, {20, 38}, {21, 37},
+        {1, 32},
+        {3, 35},
+        {4, 34},
+        {5, 40},
+        {6, 36},
+        {7, 33},
+        {10, 29},
+        {11, 30},
+        {12, 41},
+        {14, 27},
+        {15, 39},
+        {16, 26},
+        {17, 28},
+        {18, 31},
+        {20, 38},
+        {21, 37},
     }};
     return pairs;
 }
@@ -37,8 +51,8 @@ Spread drawSpread(RandomSource &random)
     do {
         clashes = 0;
         for (const InversePair &pair : inversePairs()) {
-            const bool uprightLies =
-                pair.upright == spread.left || pair.upright == spread.centre || pair.upright == spread.right;
+            const bool uprightLies = pair.upright == spread.left || pair.upright == spread.centre ||
+                                     pair.upright == spread.right;
             if (uprightLies && candidate == pair.inverted) {
                 --candidate;
                 ++clashes;

@@ -27,7 +27,8 @@ QString dateLine(const QDate &date, const QLocale &locale)
     return QStringLiteral(" DATE ") + locale.toString(date, QLocale::ShortFormat);
 }
 
-void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today, const QLocale &locale)
+void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today,
+             const QLocale &locale)
 {
     // Each step stands by itself; a later one may overwrite what an earlier one wrote.
     state.presentHeading = QStringLiteral("CURRENTLY");
@@ -41,7 +42,8 @@ void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today
         }
     }
 
-    if (state.stone(Position::Centre).picture == catalogue.faceDownPicture() || state.odds.isEmpty()) {
+    if (state.stone(Position::Centre).picture == catalogue.faceDownPicture() ||
+        state.odds.isEmpty()) {
         state.odds.clear();
         state.opening = QStringLiteral("THE ANALYSIS WILL INDICATE WHAT APPEARS TO BE HAPPENING");
         state.presentReading = Texts::NoReading;

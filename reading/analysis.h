@@ -18,4 +18,5 @@ QString dateLine(const QDate &date, const QLocale &locale);
 // ANALYSIS: the headings, each stone's reading, the opening sentence chosen from the
 // state marker and the title line (or guidance when no spread lies on the mat), the
 // date line, and the subject moved into the assessed subject.
-void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today, const QLocale &locale);
+void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today,
+             const QLocale &locale);

@@ -53,13 +53,14 @@ private Q_SLOTS:
 
                 const QPoint place = state.stone(position).place;
                 const StoneArea &area = stoneArea(position);
-                if (place.x() < area.left || place.x() >= area.left + area.width || place.y() < area.top ||
-                    place.y() >= area.top + area.height)
+                if (place.x() < area.left || place.x() >= area.left + area.width ||
+                    place.y() < area.top || place.y() >= area.top + area.height)
                     QFAIL("a stone left its area");
                 ++leftBins[p][std::size_t((place.x() - area.left) * 10 / area.width)];
                 ++topBins[p][std::size_t((place.y() - area.top) * 10 / area.height)];
                 lowest[p] = QPoint(qMin(lowest[p].x(), place.x()), qMin(lowest[p].y(), place.y()));
-                highest[p] = QPoint(qMax(highest[p].x(), place.x()), qMax(highest[p].y(), place.y()));
+                highest[p] =
+                    QPoint(qMax(highest[p].x(), place.x()), qMax(highest[p].y(), place.y()));
             }
             withInverted += inverted;
             if (faces[0] == faces[1] || faces[1] == faces[2] || faces[0] == faces[2])
@@ -89,7 +90,9 @@ private Q_SLOTS:
                 const double s = share(faceCounts[p][std::size_t(face)]);
                 const bool ok = faceKind(face) == FaceKind::Upright ? (s > 0.0335 && s < 0.0375)
                                                                     : (s > 0.0055 && s < 0.0082);
-                QVERIFY2(ok, qPrintable(QStringLiteral("face %1 position %2: %3").arg(face).arg(p).arg(s)));
+                QVERIFY2(
+                    ok,
+                    qPrintable(QStringLiteral("face %1 position %2: %3").arg(face).arg(p).arg(s)));
             }
         }
 

@@ -38,15 +38,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("candidate");
         QTest::addColumn<int>("selector");
         QTest::addColumn<Spread>("spread");
-        QTest::newRow("no clash, selector discards") << Spread{2, 9, 13} << 30 << 5 << Spread{2, 9, 13};
-        QTest::newRow("BEORKANA lowers 26 to the blank rune") << Spread{16, 3, 9} << 26 << 3 << Spread{16, 3, 25};
+        QTest::newRow("no clash, selector discards")
+            << Spread{2, 9, 13} << 30 << 5 << Spread{2, 9, 13};
+        QTest::newRow("BEORKANA lowers 26 to the blank rune")
+            << Spread{16, 3, 9} << 26 << 3 << Spread{16, 3, 25};
         QTest::newRow("chain within one pass") << Spread{3, 4, 7} << 35 << 1 << Spread{32, 4, 7};
-        QTest::newRow("lowered after its row, centre") << Spread{11, 2, 5} << 30 << 2 << Spread{11, 29, 5};
-        QTest::newRow("lowered after its row, left") << Spread{11, 2, 5} << 30 << 1 << Spread{29, 2, 5};
+        QTest::newRow("lowered after its row, centre")
+            << Spread{11, 2, 5} << 30 << 2 << Spread{11, 29, 5};
+        QTest::newRow("lowered after its row, left")
+            << Spread{11, 2, 5} << 30 << 1 << Spread{29, 2, 5};
         QTest::newRow("blank rune twice") << Spread{25, 16, 8} << 26 << 3 << Spread{25, 16, 25};
-        QTest::newRow("absent rune leaves the candidate") << Spread{2, 9, 13} << 30 << 1 << Spread{30, 9, 13};
-        QTest::newRow("selector 8 keeps the uprights") << Spread{1, 4, 6} << 32 << 8 << Spread{1, 4, 6};
-        QTest::newRow("lowered again in later passes") << Spread{11, 10, 17} << 30 << 2 << Spread{11, 27, 17};
+        QTest::newRow("absent rune leaves the candidate")
+            << Spread{2, 9, 13} << 30 << 1 << Spread{30, 9, 13};
+        QTest::newRow("selector 8 keeps the uprights")
+            << Spread{1, 4, 6} << 32 << 8 << Spread{1, 4, 6};
+        QTest::newRow("lowered again in later passes")
+            << Spread{11, 10, 17} << 30 << 2 << Spread{11, 27, 17};
     }
     void workedExamples()
     {
@@ -149,8 +156,8 @@ private Q_SLOTS:
         ScriptedRandom random(script);
         castRunes(state, catalogue, random);
 
-        const QString oneRun = QStringLiteral("Rn") + QStringLiteral("RnRnRnRn") + QStringLiteral("n") +
-                               QStringLiteral("nnnnnn");
+        const QString oneRun = QStringLiteral("Rn") + QStringLiteral("RnRnRnRn") +
+                               QStringLiteral("n") + QStringLiteral("nnnnnn");
         QCOMPARE(random.log, QStringLiteral("Rn") + QStringLiteral("RnRnRnRn").repeated(2) +
                                  QStringLiteral("nnnnnnn") + oneRun);
         QVERIFY(!random.ranDry);

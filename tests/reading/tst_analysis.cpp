@@ -11,7 +11,8 @@
 namespace {
 
 const QString Guidance = QStringLiteral("THE ANALYSIS WILL INDICATE WHAT APPEARS TO BE HAPPENING");
-const QString CastRequest = QStringLiteral("YOU MUST CAST THE RUNES BEFORE ANY ANALYSIS CAN BE DONE.");
+const QString CastRequest =
+    QStringLiteral("YOU MUST CAST THE RUNES BEFORE ANY ANALYSIS CAN BE DONE.");
 const QString Shows = QStringLiteral("THIS RUNE SPREAD APPEARS TO SHOW THAT");
 const QString Says = QStringLiteral("THIS RUNE SPREAD APPEARS TO SAY THAT");
 const QString Indicates = QStringLiteral("THIS RUNE SPREAD APPEARS TO INDICATE THAT");
@@ -76,9 +77,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opening");
         QTest::addColumn<bool>("faceTexts");
         QTest::addColumn<QString>("message");
-        const auto row = [](const char *name, const QString &opening, bool faces, const QString &message) {
-            QTest::newRow(name) << QString::fromLatin1(name).split(QStringLiteral(", ")) << opening << faces
-                                << message;
+        const auto row = [](const char *name, const QString &opening, bool faces,
+                            const QString &message) {
+            QTest::newRow(name) << QString::fromLatin1(name).split(QStringLiteral(", ")) << opening
+                                << faces << message;
         };
         row("ANALYSIS", Guidance, false, CastRequest);
         row("CAST, CLEAR, ANALYSIS", Guidance, false, CastRequest);
@@ -113,11 +115,13 @@ private Q_SLOTS:
         QCOMPARE(state.actionReading, rows.action);
         QCOMPARE(state.futureReading, rows.future);
         QCOMPARE(state.message, message);
-        QCOMPARE(state.title, QStringLiteral(" DATE ") + QLocale::c().toString(Today, QLocale::ShortFormat));
+        QCOMPARE(state.title,
+                 QStringLiteral(" DATE ") + QLocale::c().toString(Today, QLocale::ShortFormat));
         QCOMPARE(state.odds.isEmpty(), !faceTexts);
         // The subject moves on the first analysis; a second one, or one after CLEAR,
         // finds the box empty.
-        const bool subjectLeft = steps.count(QStringLiteral("ANALYSIS")) == 1 && !steps.contains(QStringLiteral("CLEAR"));
+        const bool subjectLeft = steps.count(QStringLiteral("ANALYSIS")) == 1 &&
+                                 !steps.contains(QStringLiteral("CLEAR"));
         QCOMPARE(state.assessedSubject, subjectLeft ? QStringLiteral(" TRAVEL ") : QString());
         QCOMPARE(state.subject, QString());
     }
@@ -166,8 +170,10 @@ private Q_SLOTS:
         castRunes(session.state, session.catalogue, random);
         session.run(QStringLiteral("ANALYSIS"));
         QCOMPARE(session.state.futureReading, QStringLiteral("AN ENDING OR EVEN DEATH MAY OCCUR."));
-        QCOMPARE(session.state.actionReading, QStringLiteral("WORK ON A PARTNERSHIP, MAYBE GIVE A GIFT."));
-        QCOMPARE(session.state.presentReading, QStringLiteral("YOU A EXPERIENCING UNPLEASANT FORCES,"));
+        QCOMPARE(session.state.actionReading,
+                 QStringLiteral("WORK ON A PARTNERSHIP, MAYBE GIVE A GIFT."));
+        QCOMPARE(session.state.presentReading,
+                 QStringLiteral("YOU A EXPERIENCING UNPLEASANT FORCES,"));
     }
 
     // The table: 123 texts, none empty, none alike, upper-case ASCII, 24 to 47
@@ -180,14 +186,18 @@ private Q_SLOTS:
                 const QString text = readingText(face, position);
                 QVERIFY2(text.size() >= 24 && text.size() <= 47, qPrintable(text));
                 for (QChar c : text)
-                    QVERIFY2(c.unicode() < 128 && !c.isLower() && c != QLatin1Char('\n'), qPrintable(text));
+                    QVERIFY2(c.unicode() < 128 && !c.isLower() && c != QLatin1Char('\n'),
+                             qPrintable(text));
                 texts.insert(text);
             }
         }
         QCOMPARE(texts.size(), 3 * FaceCount);
-        QCOMPARE(readingText(15, Position::Left), QStringLiteral(", PERSEVERE, YOU WILL REACH YOU GOAL."));
-        QCOMPARE(readingText(28, Position::Right), QStringLiteral("PROGRESS IS SOMEWHAT RESTRICTED ,"));
-        QCOMPARE(readingText(19, Position::Centre), QStringLiteral("YOU MUST TAKE VERY GREAT CARE !."));
+        QCOMPARE(readingText(15, Position::Left),
+                 QStringLiteral(", PERSEVERE, YOU WILL REACH YOU GOAL."));
+        QCOMPARE(readingText(28, Position::Right),
+                 QStringLiteral("PROGRESS IS SOMEWHAT RESTRICTED ,"));
+        QCOMPARE(readingText(19, Position::Centre),
+                 QStringLiteral("YOU MUST TAKE VERY GREAT CARE !."));
     }
 };
 

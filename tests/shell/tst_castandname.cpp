@@ -77,14 +77,17 @@ private Q_SLOTS:
             QTest::keyClick(subjectBox(), Qt::Key_F5);
         QTRY_VERIFY(m_random.numbers.isEmpty());
 
-        const std::array<std::pair<const char *, int>, 3> stones{{{"Image27", 29}, {"Image28", 5}, {"Image29", 1}}};
-        const std::array<QPoint, 3> places{QPoint(1200, 1100), QPoint(2920, 1100), QPoint(4780, 1100)};
+        const std::array<std::pair<const char *, int>, 3> stones{
+            {{"Image27", 29}, {"Image28", 5}, {"Image29", 1}}};
+        const std::array<QPoint, 3> places{QPoint(1200, 1100), QPoint(2920, 1100),
+                                           QPoint(4780, 1100)};
         for (std::size_t i = 0; i < 3; ++i) {
             auto *stone = control<PictureControl>(QString::fromLatin1(stones[i].first));
             QCOMPARE(stone->picture(), m_catalogue->facePicture(stones[i].second));
             QCOMPARE(stone->pos(), twipsPoint(places[i]));
         }
-        QCOMPARE(control<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("8750000011 : 1"));
+        QCOMPARE(control<QLabel>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("8750000011 : 1"));
         QCOMPARE(title(), QStringLiteral("VERY GOOD SPREAD"));
         for (const char *name : {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9"})
             QVERIFY2(control<QLineEdit>(QString::fromLatin1(name))->text().isEmpty(), name);
@@ -103,17 +106,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stone");
         QTest::addColumn<QString>("name");
         const QList<float> none;
-        QTest::newRow("left before any cast") << "" << none << "Image27" << "THE FUTURE";
-        QTest::newRow("centre before any cast") << "" << none << "Image28" << "ACTION REQUIRED";
-        QTest::newRow("right before any cast") << "" << none << "Image29" << "PRESENT SITUATION";
-        QTest::newRow("centre after CLEAR") << "clear" << castScript(0.5f, 2, 9, 13, 28, 2) << "Image28"
-                                           << "ACTION REQUIRED";
+        QTest::newRow("left before any cast") << "" << none << "Image27"
+                                              << "THE FUTURE";
+        QTest::newRow("centre before any cast") << "" << none << "Image28"
+                                                << "ACTION REQUIRED";
+        QTest::newRow("right before any cast") << "" << none << "Image29"
+                                               << "PRESENT SITUATION";
+        QTest::newRow("centre after CLEAR")
+            << "clear" << castScript(0.5f, 2, 9, 13, 28, 2) << "Image28"
+            << "ACTION REQUIRED";
         QTest::newRow("EHWAS INVERTED") << "" << castScript(0.5f, 2, 9, 13, 28, 2) << "Image28"
                                         << "EHWAS INVERTED";
-        QTest::newRow("EHWAZ") << "" << castScript(0.5f, 2, 17, 13, 30, 5) << "Image28" << "EHWAZ";
-        QTest::newRow("blank rune") << "" << castScript(0.5f, 25, 2, 9, 30, 5) << "Image27" << "THE BLANK RUNE";
-        QTest::newRow("inverted on the right") << "" << castScript(0.5f, 2, 9, 13, 41, 3) << "Image29"
-                                               << "WYNJO INVERTED";
+        QTest::newRow("EHWAZ") << "" << castScript(0.5f, 2, 17, 13, 30, 5) << "Image28"
+                               << "EHWAZ";
+        QTest::newRow("blank rune") << "" << castScript(0.5f, 25, 2, 9, 30, 5) << "Image27"
+                                    << "THE BLANK RUNE";
+        QTest::newRow("inverted on the right")
+            << "" << castScript(0.5f, 2, 9, 13, 41, 3) << "Image29"
+            << "WYNJO INVERTED";
     }
     void doubleClickNamesStone()
     {
@@ -152,10 +162,12 @@ private Q_SLOTS:
                  QStringLiteral("THIS RUNE SPREAD APPEARS TO SHOW THAT"));
         QCOMPARE(control<QLineEdit>(QStringLiteral("Text5"))->text(),
                  QStringLiteral("YOU ARE THINKING TOO MUCH ABOUT YOURSELF."));
-        QCOMPARE(control<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("THAT YOU DO NOT RESIST CHANGE."));
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text7"))->text(),
+                 QStringLiteral("THAT YOU DO NOT RESIST CHANGE."));
         QCOMPARE(control<QLineEdit>(QStringLiteral("Text9"))->text(),
                  QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE."));
-        QCOMPARE(control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("ANALYSIS COMPLETE"));
+        QCOMPARE(control<QLabel>(QStringLiteral("Label4"))->text(),
+                 QStringLiteral("ANALYSIS COMPLETE"));
         QVERIFY(title().startsWith(QStringLiteral(" DATE ")));
         QCOMPARE(m_window->state().assessedSubject, QStringLiteral(" LOVE "));
         QCOMPARE(subjectBox()->text(), QString());

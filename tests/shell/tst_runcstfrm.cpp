@@ -82,6 +82,15 @@ private Q_SLOTS:
         QCOMPARE(text("Text10"), QString());
         QCOMPARE(m_window->state().assessedSubject, QString());
         QCOMPARE(m_window->state().stateMarker, QStringLiteral("Label7"));
+        QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("Label7"));
+        QVERIFY(!control("Label7")->isVisible() && !control("Label6")->isVisible());
+        // The hidden holders hold the catalogue's very pictures.
+        for (int face = 1; face <= FaceCount; ++face) {
+            const QByteArray holder = "Image" + QByteArray::number(pictureHolderNumber(face));
+            QCOMPARE(stonePicture(holder.constData()), m_catalogue->facePicture(face));
+            QVERIFY(!control(holder.constData())->isVisible());
+        }
+        QCOMPARE(stonePicture("Image30"), m_catalogue->faceDownPicture());
         QCOMPARE(stonePicture("Image27"), m_catalogue->startPicture(Position::Left));
         QCOMPARE(stonePicture("Image28"), m_catalogue->startPicture(Position::Centre));
         QCOMPARE(stonePicture("Image29"), m_catalogue->startPicture(Position::Right));
@@ -286,7 +295,7 @@ private Q_SLOTS:
     {
         QList<QWidget *> checked;
         for (QLabel *label : m_window->findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
+            if (label->text().isEmpty() || !label->isVisibleTo(m_window.get()))
                 continue;
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
