@@ -1,4 +1,6 @@
+#include "casting/pcgrandom.h"
 #include "info/desktopurlopener.h"
+#include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
@@ -21,6 +23,11 @@ int main(int argc, char *argv[])
     seams.messages = &messages;
     DesktopUrlOpener urlOpener;
     seams.urlOpener = &urlOpener;
+    SteadyTicks ticks;
+    PcgRandom random(ticks, quint64(QDateTime::currentMSecsSinceEpoch()));
+    seams.random = &random;
+    SystemClock clock;
+    seams.clock = &clock;
 
     Runcstfrm mainWindow(catalogue, seams);
     QObject::connect(&mainWindow, &Runcstfrm::programEnded, &app, &QCoreApplication::quit,

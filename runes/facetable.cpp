@@ -53,12 +53,12 @@ constexpr std::array<FaceRow, FaceCount> faces{{
 }};
 
 constexpr std::array<ChartEntry, 24> chart{{
-    {1, 1, "Fehu", 11},     {1, 2, "Uruz", 5},     {1, 3, "Thurisaz", 21}, {1, 4, "Onsuz", 3},
-    {1, 5, "Raijo", 20},    {1, 6, "Kaunaz", 14},  {1, 7, "Gebo", 2},      {1, 8, "Wynjo", 12},
-    {2, 1, "Hagalaz", 19},  {2, 2, "Nauthiz", 7},  {2, 3, "Isa", 23},      {2, 4, "Jaera", 13},
-    {2, 5, "Ihwas", 9},     {2, 6, "Perth", 6},    {2, 7, "Eolgiz", 10},   {2, 8, "Siwelu", 24},
-    {3, 1, "Taewaz", 15},   {3, 2, "Beorkana", 16}, {3, 3, "Ehwaz", 17},   {3, 4, "Mannaz", 1},
-    {3, 5, "Laguz", 18},    {3, 6, "Inguz", 8},    {3, 7, "Oethila", 4},   {3, 8, "Daegaz", 22},
+    {1, 1, "Fehu", 11},    {1, 2, "Uruz", 5},      {1, 3, "Thurisaz", 21}, {1, 4, "Onsuz", 3},
+    {1, 5, "Raijo", 20},   {1, 6, "Kaunaz", 14},   {1, 7, "Gebo", 2},      {1, 8, "Wynjo", 12},
+    {2, 1, "Hagalaz", 19}, {2, 2, "Nauthiz", 7},   {2, 3, "Isa", 23},      {2, 4, "Jaera", 13},
+    {2, 5, "Ihwas", 9},    {2, 6, "Perth", 6},     {2, 7, "Eolgiz", 10},   {2, 8, "Siwelu", 24},
+    {3, 1, "Taewaz", 15},  {3, 2, "Beorkana", 16}, {3, 3, "Ehwaz", 17},    {3, 4, "Mannaz", 1},
+    {3, 5, "Laguz", 18},   {3, 6, "Inguz", 8},     {3, 7, "Oethila", 4},   {3, 8, "Daegaz", 22},
 }};
 
 } // namespace

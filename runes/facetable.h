@@ -21,8 +21,8 @@ enum class GlyphTurn { AsWritten, HalfTurn, MirroredTopToBottom };
 struct FaceRow
 {
     const char *name;
-    int partner;       // 0 where the rune has no inverted face
-    char32_t glyph;    // the runic letter; 0 for the blank rune
+    int partner;    // 0 where the rune has no inverted face
+    char32_t glyph; // the runic letter; 0 for the blank rune
     GlyphTurn turn;
 };
 

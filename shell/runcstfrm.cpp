@@ -1,9 +1,13 @@
 #include "shell/runcstfrm.h"
 
+#include "casting/cast.h"
 #include "info/abtrnfrm.h"
 #include "info/futhrkfrm.h"
 #include "info/runhlpfrm.h"
 #include "info/runmalfrm.h"
+#include "reading/analysis.h"
+#include "reading/clock.h"
+#include "runes/stoneidentification.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/cursors.h"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -185,6 +190,22 @@ void Runcstfrm::buildControls()
     new Shape(QStringLiteral("Shape13"), twipsRect(-36, 6372, 9624, 156), solid(Green, B::None, Green), mat);
     new Shape(QStringLiteral("Image57"), twipsRect(4980, 30, 2280, 405), frame(Qt::black, 1), mat);
 
+    // Never shown: the assessed subject, the state marker, and the holders of the
+    // catalogue's pictures, which give the stones the very picture objects they show.
+    m_assessed = new QLabel(mat);
+    m_assessed->setObjectName(QStringLiteral("Label6"));
+    m_marker = new QLabel(mat);
+    m_marker->setObjectName(QStringLiteral("Label7"));
+    for (int face = 1; face <= FaceCount; ++face) {
+        auto *holder = new PictureControl(QStringLiteral("Image%1").arg(pictureHolderNumber(face)), QRect(0, 0, 64, 90), mat);
+        holder->setPicture(m_catalogue.facePicture(face));
+    }
+    auto *faceDown = new PictureControl(QStringLiteral("Image30"), QRect(0, 0, 64, 90), mat);
+    faceDown->setPicture(m_catalogue.faceDownPicture());
+    for (QWidget *hidden : mat->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^(Label6|Label7|Image([1-9]|1[0-9]|2[0-5]|30|4[1-9]|5[0-6]))$")),
+                                                        Qt::FindDirectChildrenOnly))
+        hidden->hide();
+
     // Text fields and buttons lie in front of every drawn control.
     struct FieldRow
     {
@@ -283,6 +304,8 @@ void Runcstfrm::render()
     m_title->setText(m_state.title);
     m_message->setText(m_state.message);
     m_odds->setText(m_state.odds);
+    m_assessed->setText(m_state.assessedSubject);
+    m_marker->setText(m_state.stateMarker);
     const std::array<std::pair<const char *, const QString *>, 7> fields{{
         {"Text2", &m_state.opening},
         {"Text3", &m_state.presentHeading},
@@ -343,6 +366,8 @@ void Runcstfrm::Form_Load()
 
 void Runcstfrm::Command1_Click()
 {
+    castRunes(m_state, m_catalogue, *m_seams.random);
+    render();
 }
 
 void Runcstfrm::mnuCast_Click()
@@ -352,6 +377,9 @@ void Runcstfrm::mnuCast_Click()
 
 void Runcstfrm::Command4_Click()
 {
+    analyse(m_state, m_catalogue, m_seams.clock->now().date(), QLocale::system());
+    render();
+    focusSubject();
 }
 
 void Runcstfrm::mnuAnalyse_Click()
@@ -419,14 +447,20 @@ void Runcstfrm::mnurnchart_Click()
 
 void Runcstfrm::Image27_DblClick()
 {
+    nameStone(m_state, m_catalogue, Position::Left);
+    render();
 }
 
 void Runcstfrm::Image28_DblClick()
 {
+    nameStone(m_state, m_catalogue, Position::Centre);
+    render();
 }
 
 void Runcstfrm::Image29_DblClick()
 {
+    nameStone(m_state, m_catalogue, Position::Right);
+    render();
 }
 
 void Runcstfrm::Label1_DblClick()

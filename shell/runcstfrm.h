@@ -27,6 +27,7 @@ class Runmalfrm;
 class Shape;
 class SubjectBox;
 class QAction;
+class QLabel;
 
 class Runcstfrm : public QMainWindow
 {
@@ -86,6 +87,8 @@ private:
     Caption *m_title = nullptr;
     Caption *m_message = nullptr;
     Caption *m_odds = nullptr;
+    QLabel *m_assessed = nullptr;
+    QLabel *m_marker = nullptr;
     std::map<QString, DisplayField *> m_fields;
     std::array<PictureControl *, 3> m_stones{};
     Shape *m_iconCover = nullptr;

@@ -3,13 +3,13 @@
 //
 // The picture is the program's own main window, so it always shows the real thing:
 // the window is made offscreen, a subject is typed, the runes are cast and analysed
-// (with a fixed run of random numbers and a fixed clock), and the window is rendered
+// (with the program's generator on a fixed seed and a fixed clock), and the window is rendered
 // with a title bar drawn on, reduced to 200 x 204 pixels and written as a 256-colour
 // bitmap. The same program gives the same bytes, so a test can tell when the main
 // window has changed and the picture must be painted again.
 
 #include "bmp8.h"
-#include "casting/randomsource.h"
+#include "casting/pcgrandom.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
@@ -33,23 +33,15 @@ constexpr int PictureWidth = 200;
 constexpr int PictureHeight = 204;
 constexpr int TitleBarHeight = 18;
 constexpr int FrameWidth = 2;
+// Chosen for a spread that reads well in the picture.
+constexpr quint64 Seed = 2026;
 
-// The same numbers on every run, in place of the system's random source.
-class ScriptedRandomSource : public RandomSource
+// The clock reading the random source mixes in at each cast: always the same here,
+// so the program's own generator draws the same spread on every run.
+class FixedTicks : public TickSource
 {
 public:
-    void reseed() override {}
-    float next() override
-    {
-        static constexpr float numbers[] = {0.42f, 0.13f, 0.77f, 0.58f, 0.91f, 0.26f, 0.35f,
-                                            0.64f, 0.08f, 0.83f, 0.49f, 0.71f, 0.19f, 0.97f};
-        const float r = numbers[m_next % std::size(numbers)];
-        ++m_next;
-        return r;
-    }
-
-private:
-    std::size_t m_next = 0;
+    quint64 ticks() override { return 1; }
 };
 
 class FixedClock : public Clock
@@ -164,7 +156,8 @@ int main(int argc, char *argv[])
 
     const Catalogue catalogue;
     SilentMessageBoxes messages;
-    ScriptedRandomSource random;
+    FixedTicks ticks;
+    PcgRandom random(ticks, Seed);
     FixedClock clock;
     Seams seams;
     seams.messages = &messages;

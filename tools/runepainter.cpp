@@ -66,7 +66,8 @@ QImage paintFace(int face)
     for (int i = 0; i < corners; ++i) {
         const double angle = 2 * std::numbers::pi * i / corners;
         const double wobble = 1.0 + (random.next() - 0.5) * 0.12;
-        outline << QPointF(32 + 27.5 * wobble * std::cos(angle), 45 + 40.5 * wobble * std::sin(angle));
+        outline << QPointF(32 + 27.5 * wobble * std::cos(angle),
+                           45 + 40.5 * wobble * std::sin(angle));
     }
     painter.setPen(QPen(Rim, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Stone);
@@ -77,14 +78,16 @@ QImage paintFace(int face)
     for (int i = 0; i < 22; ++i) {
         const double angle = 2 * std::numbers::pi * random.next();
         const double reach = std::sqrt(random.next()) * 0.8;
-        painter.drawPoint(QPointF(32 + 27.5 * reach * std::cos(angle), 45 + 40.5 * reach * std::sin(angle)));
+        painter.drawPoint(
+            QPointF(32 + 27.5 * reach * std::cos(angle), 45 + 40.5 * reach * std::sin(angle)));
     }
 
     const FaceRow &row = faceRow(face);
     if (row.glyph != 0) {
         painter.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const QLineF &stroke : glyphStrokes().at(row.glyph))
-            painter.drawLine(QLineF(glyphPoint(stroke.p1(), row.turn), glyphPoint(stroke.p2(), row.turn)));
+            painter.drawLine(
+                QLineF(glyphPoint(stroke.p1(), row.turn), glyphPoint(stroke.p2(), row.turn)));
     }
     return image;
 }
@@ -116,7 +119,8 @@ QImage paintProgramIcon()
         const double angle = 2 * std::numbers::pi * random.next();
         const double reach = std::sqrt(random.next()) * 0.85;
         painter.setPen(QPen(i % 3 == 0 ? QColor(128, 128, 128) : Rim, 1));
-        painter.drawPoint(QPointF(16 + 11 * reach * std::cos(angle), 16 + 14 * reach * std::sin(angle)));
+        painter.drawPoint(
+            QPointF(16 + 11 * reach * std::cos(angle), 16 + 14 * reach * std::sin(angle)));
     }
     painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (const QLineF &stroke : glyphStrokes().at(U'\u16B1'))
@@ -164,7 +168,9 @@ int main(int argc, char *argv[])
         return 1;
     bool ok = true;
     for (int face = 1; face <= FaceCount; ++face)
-        ok = write(folder, QStringLiteral("face%1.bmp").arg(face, 2, 10, QLatin1Char('0')), paintFace(face)) && ok;
+        ok = write(folder, QStringLiteral("face%1.bmp").arg(face, 2, 10, QLatin1Char('0')),
+                   paintFace(face)) &&
+             ok;
     ok = write(folder, QStringLiteral("facedown.bmp"), paintCross(qRgb(0, 0, 0))) && ok;
     ok = write(folder, QStringLiteral("startcentre.bmp"), paintCross(qRgb(255, 0, 0))) && ok;
     ok = paintProgramIcon().save(folder.filePath(QStringLiteral("programicon.png"))) && ok;

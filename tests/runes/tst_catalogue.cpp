@@ -84,8 +84,9 @@ private Q_SLOTS:
             QVERIFY(faceKind(face) != faceKind(*partner));
             if (faceKind(face) == FaceKind::Inverted) {
                 ++inverted;
-                const QString expected = face == 28 ? QStringLiteral("EHWAS INVERTED")
-                                                    : faceName(*partner) + QStringLiteral(" INVERTED");
+                const QString expected = face == 28
+                                             ? QStringLiteral("EHWAS INVERTED")
+                                             : faceName(*partner) + QStringLiteral(" INVERTED");
                 QCOMPARE(faceName(face), expected);
             }
         }
@@ -225,7 +226,8 @@ private Q_SLOTS:
         for (int y = 0; y < 90; ++y)
             for (int x = 0; x < 64; ++x)
                 if (upright.index(x, y) == Black)
-                    QVERIFY2(inverted.index(x, 90 - y) == Black || inverted.index(x, 89 - y) == Black,
+                    QVERIFY2(inverted.index(x, 90 - y) == Black ||
+                                 inverted.index(x, 89 - y) == Black,
                              qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
@@ -240,7 +242,8 @@ private Q_SLOTS:
         QCOMPARE(painter.exitCode(), 0);
         const QDir committed(QStringLiteral(SOURCE_ASSETS));
         const QStringList painted =
-            QDir(folder.path()).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}, QDir::Files);
+            QDir(folder.path())
+                .entryList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}, QDir::Files);
         QCOMPARE(painted.size(), FaceCount + 3); // faces, face-down, centre start, program icon
         for (const QString &name : painted) {
             QFile fresh(QDir(folder.path()).filePath(name));

@@ -5,7 +5,9 @@
 #include "shell/commandbutton.h"
 #include "shell/displayfield.h"
 #include "shell/picturecontrol.h"
+#include "casting/pcgrandom.h"
 #include "shell/runcstfrm.h"
+#include "support/fakes.h"
 #include "support/recordingmessageboxes.h"
 #include "support/testapp.h"
 
@@ -22,6 +24,9 @@ class TestRuncstfrm : public QObject
 
     std::unique_ptr<Catalogue> m_catalogue;
     RecordingMessageBoxes m_messages;
+    SteppingTicks m_ticks;
+    std::unique_ptr<PcgRandom> m_random;
+    FixedClock m_clock;
     std::unique_ptr<Runcstfrm> m_window;
 
     template <typename T = QWidget> T *control(const char *name)
@@ -49,6 +54,9 @@ private Q_SLOTS:
         m_messages = RecordingMessageBoxes();
         Seams seams;
         seams.messages = &m_messages;
+        m_random = std::make_unique<PcgRandom>(m_ticks, 7);
+        seams.random = m_random.get();
+        seams.clock = &m_clock;
         m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
         m_window->Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -74,6 +82,15 @@ private Q_SLOTS:
         QCOMPARE(text("Text10"), QString());
         QCOMPARE(m_window->state().assessedSubject, QString());
         QCOMPARE(m_window->state().stateMarker, QStringLiteral("Label7"));
+        QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("Label7"));
+        QVERIFY(!control("Label7")->isVisible() && !control("Label6")->isVisible());
+        // The hidden holders hold the catalogue's very pictures.
+        for (int face = 1; face <= FaceCount; ++face) {
+            const QByteArray holder = "Image" + QByteArray::number(pictureHolderNumber(face));
+            QCOMPARE(stonePicture(holder.constData()), m_catalogue->facePicture(face));
+            QVERIFY(!control(holder.constData())->isVisible());
+        }
+        QCOMPARE(stonePicture("Image30"), m_catalogue->faceDownPicture());
         QCOMPARE(stonePicture("Image27"), m_catalogue->startPicture(Position::Left));
         QCOMPARE(stonePicture("Image28"), m_catalogue->startPicture(Position::Centre));
         QCOMPARE(stonePicture("Image29"), m_catalogue->startPicture(Position::Right));
@@ -278,7 +295,7 @@ private Q_SLOTS:
     {
         QList<QWidget *> checked;
         for (QLabel *label : m_window->findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
+            if (label->text().isEmpty() || !label->isVisibleTo(m_window.get()))
                 continue;
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
