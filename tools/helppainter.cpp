@@ -34,7 +34,7 @@ constexpr int PictureHeight = 204;
 constexpr int TitleBarHeight = 18;
 constexpr int FrameWidth = 2;
 // Chosen for a spread that reads well in the picture.
-constexpr quint64 Seed = 2026;
+constexpr quint64 Seed = 7;
 
 // The clock reading the random source mixes in at each cast: always the same here,
 // so the program's own generator draws the same spread on every run.
