@@ -171,6 +171,15 @@ private Q_SLOTS:
         QCOMPARE(m_fixture.mat().state(), before);
     }
 
+    // Closing the mat ends the program and takes the open chart with it.
+    void closesWithTheMat()
+    {
+        QPointer<QWidget> chart = openChart();
+        QVERIFY(chart);
+        m_fixture.mat().close();
+        QTRY_VERIFY(chart.isNull());
+    }
+
     // A click on the explanatory text does nothing.
     void labelIgnoresClicks()
     {

@@ -318,8 +318,9 @@ private Q_SLOTS:
         QWidget *picture = MatFixture::control(help, "Image1");
         QCOMPARE(picture->geometry(), QRect(118, 139, 200, 204));
         const QImage shown = picture->grab().toImage();
-        // The mat's dark red shows in the middle of the picture.
-        QCOMPARE(QColor(shown.pixel(100, 70)), QColor(128, 0, 0));
+        // The mat's dark red shows around the stones in the middle of the picture.
+        for (const QPoint at : {QPoint(30, 100), QPoint(170, 60), QPoint(100, 45)})
+            QCOMPARE(QColor(shown.pixel(at)), QColor(128, 0, 0));
         auto *ok = MatFixture::control<QPushButton>(help, "Command1");
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QCOMPARE(ok->toolTip(), QStringLiteral("close this window"));
