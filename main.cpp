@@ -3,10 +3,13 @@
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
+#include "shell/programicon.h"
 #include "shell/runcstfrm.h"
+#include "shell/starform6.h"
 
 #include <QApplication>
-#include <QIcon>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -14,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Skelvane"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
     installFontSubstitutions();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/programicon.png")));
+    QApplication::setWindowIcon(programIcon());
 
     const Catalogue catalogue;
     QtMessageBoxes messages;
@@ -26,9 +29,15 @@ int main(int argc, char *argv[])
     SystemClock clock;
     seams.clock = &clock;
 
-    Runcstfrm mainWindow(catalogue, seams);
-    QObject::connect(&mainWindow, &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    mainWindow.Form_Load();
+    // The splash window opens the main window when it ends, and then deletes itself.
+    std::unique_ptr<Runcstfrm> mainWindow;
+    auto *splash = new StarForm6([&] {
+        mainWindow = std::make_unique<Runcstfrm>(catalogue, seams);
+        QObject::connect(mainWindow.get(), &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        mainWindow->Form_Load();
+    });
+    splash->show();
+    splash->activateWindow();
     return app.exec();
 }
