@@ -1,6 +1,9 @@
+#include "printing/cupsprinter.h"
+#include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
+#include "shell/qtpdffiledialog.h"
 #include "shell/runcstfrm.h"
 
 #include <QApplication>
@@ -16,8 +19,14 @@ int main(int argc, char *argv[])
 
     const Catalogue catalogue;
     QtMessageBoxes messages;
+    SystemClock clock;
+    CupsPrinter printer;
+    QtPdfFileDialog pdfFiles;
     Seams seams;
     seams.messages = &messages;
+    seams.clock = &clock;
+    seams.printer = &printer;
+    seams.pdfFiles = &pdfFiles;
 
     Runcstfrm mainWindow(catalogue, seams);
     QObject::connect(&mainWindow, &Runcstfrm::programEnded, &app, &QCoreApplication::quit,

@@ -7,6 +7,7 @@
 //
 //   event -> handler -> command(DisplayState&) -> render()
 
+#include "printing/printedpage.h"
 #include "shell/displaystate.h"
 #include "shell/seams.h"
 
@@ -71,6 +72,7 @@ private:
     void focusSubject();
     void iconClicked(const QString &subject);
     void endProgram();
+    void offerPdfInstead(const PrintedPage &page, const QString &problem);
 
     const Catalogue &m_catalogue;
     Seams m_seams;
