@@ -1,3 +1,4 @@
+#include "casting/pcgrandom.h"
 #include "printing/cupsprinter.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
@@ -19,11 +20,14 @@ int main(int argc, char *argv[])
 
     const Catalogue catalogue;
     QtMessageBoxes messages;
-    SystemClock clock;
     CupsPrinter printer;
     QtPdfFileDialog pdfFiles;
     Seams seams;
     seams.messages = &messages;
+    SteadyTicks ticks;
+    PcgRandom random(ticks, quint64(QDateTime::currentMSecsSinceEpoch()));
+    seams.random = &random;
+    SystemClock clock;
     seams.clock = &clock;
     seams.printer = &printer;
     seams.pdfFiles = &pdfFiles;

@@ -1,5 +1,6 @@
 #include "printing/printrefusal.h"
 
+#include "reading/analysis.h"
 #include "shell/displaystate.h"
 
 PrintRefusal printRefusal(const DisplayState &state)
@@ -8,7 +9,7 @@ PrintRefusal printRefusal(const DisplayState &state)
     if (state.futureHeading.isEmpty())
         return PrintRefusal::NothingToPrint;
     // The analysis writes this into the present reading exactly when no spread lay on the mat.
-    if (state.presentReading == QLatin1String("WITH REGARD TO THE ISSUE IN HAND."))
+    if (state.presentReading == Texts::NoReading)
         return PrintRefusal::GuidanceStands;
     return PrintRefusal::None;
 }

@@ -1,8 +1,11 @@
 #include "shell/runcstfrm.h"
 
+#include "casting/cast.h"
 #include "printing/printer.h"
 #include "printing/printrefusal.h"
+#include "reading/analysis.h"
 #include "reading/clock.h"
+#include "runes/stoneidentification.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/cursors.h"
@@ -328,6 +331,8 @@ void Runcstfrm::Form_Load()
 
 void Runcstfrm::Command1_Click()
 {
+    castRunes(m_state, m_catalogue, *m_seams.random);
+    render();
 }
 
 void Runcstfrm::mnuCast_Click()
@@ -337,6 +342,9 @@ void Runcstfrm::mnuCast_Click()
 
 void Runcstfrm::Command4_Click()
 {
+    analyse(m_state, m_catalogue, m_seams.clock->now().date(), QLocale::system());
+    render();
+    focusSubject();
 }
 
 void Runcstfrm::mnuAnalyse_Click()
@@ -432,14 +440,20 @@ void Runcstfrm::mnurnchart_Click()
 
 void Runcstfrm::Image27_DblClick()
 {
+    nameStone(m_state, m_catalogue, Position::Left);
+    render();
 }
 
 void Runcstfrm::Image28_DblClick()
 {
+    nameStone(m_state, m_catalogue, Position::Centre);
+    render();
 }
 
 void Runcstfrm::Image29_DblClick()
 {
+    nameStone(m_state, m_catalogue, Position::Right);
+    render();
 }
 
 void Runcstfrm::Label1_DblClick()

@@ -1,6 +1,8 @@
 // Renders each window of the program offscreen into PNG files, for review.
 // Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
 
+#include "casting/pcgrandom.h"
+#include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
@@ -51,6 +53,11 @@ int main(int argc, char *argv[])
     SilentMessageBoxes messages;
     Seams seams;
     seams.messages = &messages;
+    SteadyTicks ticks;
+    PcgRandom random(ticks, 2026);
+    seams.random = &random;
+    SystemClock clock;
+    seams.clock = &clock;
     Runcstfrm mat(catalogue, seams);
     mat.Form_Load();
     bool ok = save(&mat, folder, QStringLiteral("runcstfrm-start"));
@@ -59,5 +66,9 @@ int main(int argc, char *argv[])
     mat.IconMnu_Click();
     mat.Command2_Click();
     ok = save(&mat, folder, QStringLiteral("runcstfrm-cleared")) && ok;
+    mat.Command1_Click();
+    ok = save(&mat, folder, QStringLiteral("runcstfrm-cast")) && ok;
+    mat.Command4_Click();
+    ok = save(&mat, folder, QStringLiteral("runcstfrm-analysis")) && ok;
     return ok ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 #include "shell/commandbutton.h"
 #include "shell/displayfield.h"
 #include "shell/picturecontrol.h"
+#include "casting/pcgrandom.h"
 #include "shell/runcstfrm.h"
+#include "support/fakes.h"
 #include "support/recordingmessageboxes.h"
 #include "support/testapp.h"
 
@@ -22,6 +24,9 @@ class TestRuncstfrm : public QObject
 
     std::unique_ptr<Catalogue> m_catalogue;
     RecordingMessageBoxes m_messages;
+    SteppingTicks m_ticks;
+    std::unique_ptr<PcgRandom> m_random;
+    FixedClock m_clock;
     std::unique_ptr<Runcstfrm> m_window;
 
     template <typename T = QWidget> T *control(const char *name)
@@ -49,6 +54,9 @@ private Q_SLOTS:
         m_messages = RecordingMessageBoxes();
         Seams seams;
         seams.messages = &m_messages;
+        m_random = std::make_unique<PcgRandom>(m_ticks, 7);
+        seams.random = m_random.get();
+        seams.clock = &m_clock;
         m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
         m_window->Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "casting/randomsource.h"
+
+#include <array>
+
+// A random integer from b to b + k - 1, as floor(r * k) + b of one number r.
+int randomInteger(RandomSource &random, int k, int b);
+
+// The three faces of one cast: left, centre, right.
+struct Spread
+{
+    int left = 0;
+    int centre = 0;
+    int right = 0;
+    bool operator==(const Spread &) const = default;
+    bool hasRepeat() const { return left == centre || centre == right || left == right; }
+};
+
+struct InversePair
+{
+    int upright;
+    int inverted;
+};
+
+// The order in which the clash pass tests the runes that have an inverted face. It
+// matters: a later row tests a candidate that an earlier row has lowered.
+const std::array<InversePair, 16> &inversePairs();
+
+// Three different upright runes, then perhaps one inverted face in place of one of
+// them. The only spread with a repeated face holds the blank rune twice.
+Spread drawSpread(RandomSource &random);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "casting/randomsource.h"
+
+#include <QString>
+
+// The odds number of a cast, 100 to 9999999998, drawn after a reseed. It outgrows
+// 32 bits, so it is held as a double; every value is integral.
+double drawOddsNumber(RandomSource &random);
+
+// "N : 1", the number written in full.
+QString oddsText(double odds);
+
+// The title line's rating of the odds number.
+QString rating(double odds);
+
+namespace Ratings {
+inline const QString Brilliant = QStringLiteral("BRILLIANT");
+inline const QString Good = QStringLiteral("GOOD SPREAD");
+inline const QString Blank = QStringLiteral("  ");
+inline const QString VeryGood = QStringLiteral("VERY GOOD SPREAD");
+} // namespace Ratings
