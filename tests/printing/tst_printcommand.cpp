@@ -354,7 +354,7 @@ private Q_SLOTS:
                 m_folder->filePath(QStringLiteral("no-server.sock")));
         } else {
             if (!m_queue.available())
-            QSKIP(CupsTestQueue::skipReason());
+                QSKIP(CupsTestQueue::skipReason());
             QVERIFY(printer == QLatin1String("disabled") ? m_queue.disable() : m_queue.reject());
         }
         run(QStringLiteral("ILCA"));
