@@ -1,9 +1,11 @@
 #include "casting/pcgrandom.h"
+#include "printing/cupsprinter.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
 #include "shell/programicon.h"
+#include "shell/qtpdffiledialog.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
 
@@ -21,6 +23,8 @@ int main(int argc, char *argv[])
 
     const Catalogue catalogue;
     QtMessageBoxes messages;
+    CupsPrinter printer;
+    QtPdfFileDialog pdfFiles;
     Seams seams;
     seams.messages = &messages;
     SteadyTicks ticks;
@@ -28,6 +32,8 @@ int main(int argc, char *argv[])
     seams.random = &random;
     SystemClock clock;
     seams.clock = &clock;
+    seams.printer = &printer;
+    seams.pdfFiles = &pdfFiles;
 
     // The splash window opens the main window when it ends, and then deletes itself.
     std::unique_ptr<Runcstfrm> mainWindow;

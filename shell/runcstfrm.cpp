@@ -1,6 +1,8 @@
 #include "shell/runcstfrm.h"
 
 #include "casting/cast.h"
+#include "printing/printer.h"
+#include "printing/printrefusal.h"
 #include "reading/analysis.h"
 #include "reading/clock.h"
 #include "runes/stoneidentification.h"
@@ -11,6 +13,7 @@
 #include "shell/fonts.h"
 #include "shell/line.h"
 #include "shell/messageboxes.h"
+#include "shell/pdffiledialog.h"
 #include "shell/picturecontrol.h"
 #include "shell/programicon.h"
 #include "shell/shape.h"
@@ -20,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QLocale>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
@@ -430,6 +435,42 @@ void Runcstfrm::mnuAnalyse_Click()
 
 void Runcstfrm::mnuprint_Click()
 {
+    switch (printRefusal(m_state)) {
+    case PrintRefusal::NothingToPrint:
+        m_seams.messages->inform(this, QStringLiteral("Nothing to Print."),
+                                 QStringLiteral("Information"), MessageBoxes::Icon::Information);
+        return;
+    case PrintRefusal::GuidanceStands:
+        m_seams.messages->inform(this, QStringLiteral("Nothing to Print"),
+                                 QStringLiteral("Skelvane"), MessageBoxes::Icon::None);
+        return;
+    case PrintRefusal::None:
+        break;
+    }
+    const PrintedPage page = printedPage(m_state, m_seams.clock->now(), QLocale::system());
+    const Printer::Result printed = m_seams.printer->print(page);
+    if (!printed.taken)
+        offerPdfInstead(page, printed.problem);
+}
+
+// The printer failed. The window stays as it was, and the same page, with the same date
+// and time, can still be kept as a file.
+void Runcstfrm::offerPdfInstead(const PrintedPage &page, const QString &problem)
+{
+    const QString question = QStringLiteral("The reading could not be printed.\n\n%1\n\n"
+                                            "Do you want to save it as a PDF file instead?")
+                                 .arg(problem);
+    if (!m_seams.messages->ask(this, question, QStringLiteral("Skelvane"),
+                               MessageBoxes::Icon::Warning))
+        return;
+    const QString fileName = m_seams.pdfFiles->askFileName(this);
+    if (fileName.isEmpty())
+        return;
+    if (!writePrintedPagePdf(page, fileName))
+        m_seams.messages->inform(this,
+                                 QStringLiteral("The file %1 could not be written.")
+                                     .arg(QDir::toNativeSeparators(fileName)),
+                                 QStringLiteral("Skelvane"), MessageBoxes::Icon::Warning);
 }
 
 void Runcstfrm::Command3_Click()

@@ -7,6 +7,7 @@
 //
 //   event -> handler -> command(DisplayState&) -> render()
 
+#include "printing/printedpage.h"
 #include "shell/displaystate.h"
 #include "shell/seams.h"
 #include "shell/subjecticons.h"
@@ -85,6 +86,7 @@ private:
     void focusSubject();
     void iconClicked(const char *name);
     void endProgram();
+    void offerPdfInstead(const PrintedPage &page, const QString &problem);
 
     const Catalogue &m_catalogue;
     const SubjectIcons m_icons;

@@ -4,6 +4,8 @@
 // builds the real ones; tests hand in their own.
 class Clock;
 class MessageBoxes;
+class PdfFileDialog;
+class Printer;
 class RandomSource;
 
 struct Seams
@@ -11,4 +13,6 @@ struct Seams
     MessageBoxes *messages = nullptr;
     RandomSource *random = nullptr;
     Clock *clock = nullptr;
+    Printer *printer = nullptr;
+    PdfFileDialog *pdfFiles = nullptr;
 };
