@@ -31,11 +31,14 @@ screenshots: deps build
 bench: deps build
 	@scripts/bench.sh $(BUILD)
 
-# Paints the pictures under assets/ again (they are committed).
-assets: deps build
+# Paints the pictures under assets/ again (they are committed). The icon and splash
+# painters draw from the colour emoji face, which only the tests' packages bring.
+assets: deps-test build
 	$(BUILD)/tools/runepainter assets
 	$(BUILD)/tools/chartpainter assets
 	$(BUILD)/tools/helppainter assets
+	$(BUILD)/tools/iconpainter assets
+	$(BUILD)/tools/splashpainter assets
 
 clean:
 	rm -rf $(BUILD)

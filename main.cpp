@@ -1,13 +1,18 @@
 #include "casting/pcgrandom.h"
 #include "info/desktopurlopener.h"
+#include "printing/cupsprinter.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
+#include "shell/programicon.h"
+#include "shell/qtpdffiledialog.h"
 #include "shell/runcstfrm.h"
+#include "shell/starform6.h"
 
 #include <QApplication>
-#include <QIcon>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -15,10 +20,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Skelvane"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
     installFontSubstitutions();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/programicon.png")));
+    QApplication::setWindowIcon(programIcon());
 
     const Catalogue catalogue;
     QtMessageBoxes messages;
+    CupsPrinter printer;
+    QtPdfFileDialog pdfFiles;
     Seams seams;
     seams.messages = &messages;
     DesktopUrlOpener urlOpener;
@@ -28,10 +35,18 @@ int main(int argc, char *argv[])
     seams.random = &random;
     SystemClock clock;
     seams.clock = &clock;
+    seams.printer = &printer;
+    seams.pdfFiles = &pdfFiles;
 
-    Runcstfrm mainWindow(catalogue, seams);
-    QObject::connect(&mainWindow, &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    mainWindow.Form_Load();
+    // The splash window opens the main window when it ends, and then deletes itself.
+    std::unique_ptr<Runcstfrm> mainWindow;
+    auto *splash = new StarForm6([&] {
+        mainWindow = std::make_unique<Runcstfrm>(catalogue, seams);
+        QObject::connect(mainWindow.get(), &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        mainWindow->Form_Load();
+    });
+    splash->show();
+    splash->activateWindow();
     return app.exec();
 }

@@ -5,9 +5,9 @@
 #include "shell/fonts.h"
 #include "shell/line.h"
 #include "shell/picturecontrol.h"
+#include "shell/programicon.h"
 #include "shell/twips.h"
 
-#include <QIcon>
 #include <QPushButton>
 
 #include <array>
@@ -40,7 +40,7 @@ Runhlpfrm::Runhlpfrm(QWidget *parent)
 {
     setObjectName(QStringLiteral("Runhlpfrm"));
     setWindowTitle(QStringLiteral("Runes Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/programicon.png")));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     // The frame is sizable, but nothing follows it: a larger window shows more grey.
     resize(pixels(6660), pixels(6345));

@@ -6,10 +6,10 @@
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
 #include "shell/picturecontrol.h"
+#include "shell/programicon.h"
 #include "shell/twips.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -60,7 +60,7 @@ Runmalfrm::Runmalfrm(MessageBoxes *messages, QWidget *parent)
 {
     setObjectName(QStringLiteral("Runmalfrm"));
     setWindowTitle(QStringLiteral("Information"));
-    setWindowIcon(QIcon(QPixmap::fromImage(m_icon)));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(8640), pixels(6870));
     setAutoFillBackground(true);

@@ -10,7 +10,7 @@ packages=(
   libcups2-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth)
+  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth fonts-noto-color-emoji)
 fi
 
 missing=()

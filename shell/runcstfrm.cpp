@@ -5,6 +5,8 @@
 #include "info/futhrkfrm.h"
 #include "info/runhlpfrm.h"
 #include "info/runmalfrm.h"
+#include "printing/printer.h"
+#include "printing/printrefusal.h"
 #include "reading/analysis.h"
 #include "reading/clock.h"
 #include "runes/stoneidentification.h"
@@ -15,7 +17,9 @@
 #include "shell/fonts.h"
 #include "shell/line.h"
 #include "shell/messageboxes.h"
+#include "shell/pdffiledialog.h"
 #include "shell/picturecontrol.h"
+#include "shell/programicon.h"
 #include "shell/shape.h"
 #include "shell/subjectbox.h"
 #include "shell/twips.h"
@@ -23,6 +27,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QLocale>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
@@ -41,21 +47,23 @@ struct IconRow
     int left;
     int top;
     const char *subject;
+    const char *picture;
+    void (Runcstfrm::*handler)();
 };
 
 // The icon bar, top to bottom, with the subject each icon puts in the subject box.
 constexpr std::array<IconRow, 11> iconRows{{
-    {"Image34", 0, 90, " TARGET "},
-    {"Image31", 0, 690, " LOVE "},
-    {"Image39", 0, 1230, " WORK "},
-    {"Image32", 0, 1770, " MEETING "},
-    {"Image37", 0, 2310, " TRAVEL "},
-    {"Image26", 30, 2955, " HOLIDAYS "},
-    {"Image38", 0, 3495, " TRANSPORT "},
-    {"Image35", 0, 4110, " STUDY "},
-    {"Image40", 0, 4605, " PETS "},
-    {"Image33", 0, 5190, " HABITS "},
-    {"Image36", 0, 5790, " THE UNEXPECTED "},
+    {"Image34", 0, 90, " TARGET ", "target", &Runcstfrm::Image34_Click},
+    {"Image31", 0, 690, " LOVE ", "heart", &Runcstfrm::Image31_Click},
+    {"Image39", 0, 1230, " WORK ", "chart", &Runcstfrm::Image39_Click},
+    {"Image32", 0, 1770, " MEETING ", "handshake", &Runcstfrm::Image32_Click},
+    {"Image37", 0, 2310, " TRAVEL ", "airliner", &Runcstfrm::Image37_Click},
+    {"Image26", 30, 2955, " HOLIDAYS ", "island", &Runcstfrm::Image26_Click},
+    {"Image38", 0, 3495, " TRANSPORT ", "cars", &Runcstfrm::Image38_Click},
+    {"Image35", 0, 4110, " STUDY ", "books", &Runcstfrm::Image35_Click},
+    {"Image40", 0, 4605, " PETS ", "animal", &Runcstfrm::Image40_Click},
+    {"Image33", 0, 5190, " HABITS ", "nosmoking", &Runcstfrm::Image33_Click},
+    {"Image36", 0, 5790, " THE UNEXPECTED ", "lightning", &Runcstfrm::Image36_Click},
 }};
 
 // Icons are stacked by their number: Image26 at the back, then Image31 to Image40.
@@ -100,6 +108,7 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
 {
     setObjectName(QStringLiteral("Runcstfrm"));
     setWindowTitle(QStringLiteral("Skelvane"));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -142,8 +151,8 @@ void Runcstfrm::buildControls()
         auto *icon = new PictureControl(QString::fromLatin1(row.name),
                                         twipsRect(row.left, row.top, scaled ? 405 : 480, scaled ? 435 : 480),
                                         mat, scaled ? PictureControl::Size::Stretch : PictureControl::Size::Own);
-        const QString subject = QString::fromLatin1(row.subject);
-        connect(icon, &PictureControl::clicked, this, [this, subject] { iconClicked(subject); });
+        icon->setPicture(m_icons.picture(QString::fromLatin1(row.picture)));
+        connect(icon, &PictureControl::clicked, this, row.handler);
     }
 
     m_title = new Caption(QStringLiteral("Label1"), twipsRect(1155, 120, 3255, 255), bold,
@@ -346,13 +355,71 @@ void Runcstfrm::setIconBarShown(bool shown)
     m_iconCover->setFill(shown ? Shape::Fill::Transparent : Shape::Fill::Solid);
 }
 
-void Runcstfrm::iconClicked(const QString &subject)
+void Runcstfrm::iconClicked(const char *name)
 {
     // A hidden icon cannot be seen, so a click on its place puts nothing in the box.
     if (!iconBarShown())
         return;
-    m_state.subject = subject;
+    const auto row = std::find_if(iconRows.begin(), iconRows.end(), [name](const IconRow &icon) {
+        return qstrcmp(icon.name, name) == 0;
+    });
+    m_state.subject = QString::fromLatin1(row->subject);
     render();
+}
+
+void Runcstfrm::Image26_Click()
+{
+    iconClicked("Image26");
+}
+
+void Runcstfrm::Image31_Click()
+{
+    iconClicked("Image31");
+}
+
+void Runcstfrm::Image32_Click()
+{
+    iconClicked("Image32");
+}
+
+void Runcstfrm::Image33_Click()
+{
+    iconClicked("Image33");
+}
+
+void Runcstfrm::Image34_Click()
+{
+    iconClicked("Image34");
+}
+
+void Runcstfrm::Image35_Click()
+{
+    iconClicked("Image35");
+}
+
+void Runcstfrm::Image36_Click()
+{
+    iconClicked("Image36");
+}
+
+void Runcstfrm::Image37_Click()
+{
+    iconClicked("Image37");
+}
+
+void Runcstfrm::Image38_Click()
+{
+    iconClicked("Image38");
+}
+
+void Runcstfrm::Image39_Click()
+{
+    iconClicked("Image39");
+}
+
+void Runcstfrm::Image40_Click()
+{
+    iconClicked("Image40");
 }
 
 void Runcstfrm::Form_Load()
@@ -389,6 +456,42 @@ void Runcstfrm::mnuAnalyse_Click()
 
 void Runcstfrm::mnuprint_Click()
 {
+    switch (printRefusal(m_state)) {
+    case PrintRefusal::NothingToPrint:
+        m_seams.messages->inform(this, QStringLiteral("Nothing to Print."),
+                                 QStringLiteral("Information"), MessageBoxes::Icon::Information);
+        return;
+    case PrintRefusal::GuidanceStands:
+        m_seams.messages->inform(this, QStringLiteral("Nothing to Print"),
+                                 QStringLiteral("Skelvane"), MessageBoxes::Icon::None);
+        return;
+    case PrintRefusal::None:
+        break;
+    }
+    const PrintedPage page = printedPage(m_state, m_seams.clock->now(), QLocale::system());
+    const Printer::Result printed = m_seams.printer->print(page);
+    if (!printed.taken)
+        offerPdfInstead(page, printed.problem);
+}
+
+// The printer failed. The window stays as it was, and the same page, with the same date
+// and time, can still be kept as a file.
+void Runcstfrm::offerPdfInstead(const PrintedPage &page, const QString &problem)
+{
+    const QString question = QStringLiteral("The reading could not be printed.\n\n%1\n\n"
+                                            "Do you want to save it as a PDF file instead?")
+                                 .arg(problem);
+    if (!m_seams.messages->ask(this, question, QStringLiteral("Skelvane"),
+                               MessageBoxes::Icon::Warning))
+        return;
+    const QString fileName = m_seams.pdfFiles->askFileName(this);
+    if (fileName.isEmpty())
+        return;
+    if (!writePrintedPagePdf(page, fileName))
+        m_seams.messages->inform(this,
+                                 QStringLiteral("The file %1 could not be written.")
+                                     .arg(QDir::toNativeSeparators(fileName)),
+                                 QStringLiteral("Skelvane"), MessageBoxes::Icon::Warning);
 }
 
 void Runcstfrm::Command3_Click()

@@ -7,8 +7,10 @@
 //
 //   event -> handler -> command(DisplayState&) -> render()
 
+#include "printing/printedpage.h"
 #include "shell/displaystate.h"
 #include "shell/seams.h"
+#include "shell/subjecticons.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -63,6 +65,18 @@ public Q_SLOTS:
     void Image29_DblClick();
     void Label1_DblClick();
 
+    void Image26_Click();
+    void Image31_Click();
+    void Image32_Click();
+    void Image33_Click();
+    void Image34_Click();
+    void Image35_Click();
+    void Image36_Click();
+    void Image37_Click();
+    void Image38_Click();
+    void Image39_Click();
+    void Image40_Click();
+
 Q_SIGNALS:
     // The program ends: every window has been closed.
     void programEnded();
@@ -75,10 +89,12 @@ private:
     void buildMenus();
     void render();
     void focusSubject();
-    void iconClicked(const QString &subject);
+    void iconClicked(const char *name);
     void endProgram();
+    void offerPdfInstead(const PrintedPage &page, const QString &problem);
 
     const Catalogue &m_catalogue;
+    const SubjectIcons m_icons;
     Seams m_seams;
     DisplayState m_state;
     bool m_ending = false;

@@ -4,6 +4,8 @@
 // builds the real ones; tests hand in their own.
 class Clock;
 class MessageBoxes;
+class PdfFileDialog;
+class Printer;
 class RandomSource;
 class UrlOpener;
 
@@ -13,4 +15,6 @@ struct Seams
     RandomSource *random = nullptr;
     Clock *clock = nullptr;
     UrlOpener *urlOpener = nullptr;
+    Printer *printer = nullptr;
+    PdfFileDialog *pdfFiles = nullptr;
 };

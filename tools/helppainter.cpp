@@ -10,6 +10,7 @@
 
 #include "bmp8.h"
 #include "casting/pcgrandom.h"
+#include "colourreduction.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/fonts.h"
@@ -20,12 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMap>
 #include <QPainter>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -95,49 +93,6 @@ QImage framed(const QImage &client, const QImage &icon)
     return image;
 }
 
-// 256 colours: the most frequent ones of the reduced picture, each other pixel
-// taking the nearest of them. Ties go by colour value, so the result never varies.
-QImage toIndexed256(const QImage &image)
-{
-    QMap<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    std::vector<std::pair<QRgb, int>> colours(counts.keyValueBegin(), counts.keyValueEnd());
-    std::stable_sort(colours.begin(), colours.end(),
-                     [](const auto &a, const auto &b) { return a.second > b.second; });
-    QList<QRgb> table;
-    for (std::size_t i = 0; i < colours.size() && i < 256; ++i)
-        table << colours[i].first;
-
-    QMap<QRgb, int> nearest;
-    auto indexOf = [&](QRgb colour) {
-        auto found = nearest.constFind(colour);
-        if (found != nearest.constEnd())
-            return *found;
-        int best = 0;
-        int bestDistance = INT_MAX;
-        for (int i = 0; i < table.size(); ++i) {
-            const int dr = qRed(colour) - qRed(table[i]);
-            const int dg = qGreen(colour) - qGreen(table[i]);
-            const int db = qBlue(colour) - qBlue(table[i]);
-            const int distance = dr * dr + dg * dg + db * db;
-            if (distance < bestDistance) {
-                best = i;
-                bestDistance = distance;
-            }
-        }
-        nearest.insert(colour, best);
-        return best;
-    };
-    QImage indexed(image.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(table);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            indexed.setPixel(x, y, uint(indexOf(image.pixel(x, y) | 0xff000000u)));
-    return indexed;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -175,7 +130,7 @@ int main(int argc, char *argv[])
     const QImage reduced =
         framed(client, icon)
             .scaled(PictureWidth, PictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QByteArray bytes = encodeBmp8(toIndexed256(reduced));
+    const QByteArray bytes = encodeBmp8(reduceColours(reduced, 256, false));
     QFile file(folder.filePath(QStringLiteral("helppicture.bmp")));
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "helppainter: cannot write %s\n", qPrintable(file.fileName()));

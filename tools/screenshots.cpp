@@ -7,6 +7,7 @@
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
 #include "shell/runcstfrm.h"
+#include "shell/starform6.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,12 @@ int main(int argc, char *argv[])
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
 
+    // The splash as it stands at start-up; it is taken down before it would end.
+    auto *splash = new StarForm6([] {});
+    splash->show();
+    bool ok = save(splash, folder, QStringLiteral("starform6"));
+    delete splash;
+
     const Catalogue catalogue;
     SilentMessageBoxes messages;
     Seams seams;
@@ -61,7 +68,7 @@ int main(int argc, char *argv[])
     seams.clock = &clock;
     Runcstfrm mat(catalogue, seams);
     mat.Form_Load();
-    bool ok = save(&mat, folder, QStringLiteral("runcstfrm-start"));
+    ok = save(&mat, folder, QStringLiteral("runcstfrm-start")) && ok;
     mat.IconMnu_Click();
     ok = save(&mat, folder, QStringLiteral("runcstfrm-iconbar")) && ok;
     mat.IconMnu_Click();

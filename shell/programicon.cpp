@@ -1,0 +1,6 @@
+#include "shell/programicon.h"
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/assets/programicon.png"));
+}

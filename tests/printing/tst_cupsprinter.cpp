@@ -1,0 +1,122 @@
+// The real printer on the CUPS test queue: the page reaches the default printer and
+// comes back from it as a PDF file with the page's text; a stopped queue and a queue that
+// rejects jobs are reported as failures and print nothing, never reported as printed.
+
+#include "printing/cupsprinter.h"
+#include "shell/displaystate.h"
+#include "support/cupstestqueue.h"
+#include "support/pdftext.h"
+#include "support/printedpagecheck.h"
+#include "support/testapp.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+DisplayState reading()
+{
+    DisplayState state;
+    state.presentHeading = QStringLiteral("CURRENTLY");
+    state.presentReading = QStringLiteral("YOU ARE THINKING TOO MUCH ABOUT YOURSELF.");
+    state.actionHeading = QStringLiteral("THE RUNES SUGGEST");
+    state.actionReading = QStringLiteral("THAT YOU DO NOT RESIST CHANGE.");
+    state.futureHeading = QStringLiteral("IN THE FUTURE");
+    state.futureReading = QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE.");
+    state.assessedSubject = QStringLiteral(" LOVE ");
+    return state;
+}
+
+const QDateTime Moment(QDate(2026, 6, 3), QTime(14, 5, 9));
+constexpr int PrintTimeout = 60000;
+
+} // namespace
+
+class TestCupsPrinter : public QObject
+{
+    Q_OBJECT
+
+    CupsTestQueue m_queue;
+
+private Q_SLOTS:
+    void init()
+    {
+        if (!m_queue.available())
+            QSKIP(CupsTestQueue::skipReason());
+        QVERIFY(m_queue.restore());
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
+        m_queue.emptyPdfFolder();
+    }
+
+    void cleanup()
+    {
+        if (m_queue.available())
+            m_queue.restore();
+    }
+
+    // One page reaches the queue and reads back with its lines, sizes and blanks.
+    void printsThePage()
+    {
+        const PrintedPage page = printedPage(reading(), Moment, QLocale::system());
+        CupsPrinter printer;
+        const Printer::Result result = printer.print(page);
+        QVERIFY2(result.taken, qPrintable(result.problem));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1, PrintTimeout);
+        const QString problem =
+            checkPrintedPdf(PdfText::read(m_queue.pdfFiles().constFirst()), page);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Printing twice gives two pages, each with the time it was printed at.
+    void printsTwice()
+    {
+        CupsPrinter printer;
+        const QLocale locale(QStringLiteral("en_GB"));
+        const PrintedPage first = printedPage(reading(), Moment, locale);
+        const PrintedPage second = printedPage(reading(), Moment.addSecs(61), locale);
+        QVERIFY(printer.print(first).taken);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1, PrintTimeout);
+        const QString firstFile = m_queue.pdfFiles().constFirst();
+        QVERIFY(printer.print(second).taken);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 2, PrintTimeout);
+        QStringList files = m_queue.pdfFiles();
+        files.removeOne(firstFile);
+        QCOMPARE(PdfText::read(firstFile).lines.value(1).text(),
+                 QStringLiteral("RUNES CAST AT - 14:05"));
+        const QString problem = checkPrintedPdf(PdfText::read(files.constFirst()), second);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(PdfText::read(files.constFirst()).lines.value(1).text(),
+                 QStringLiteral("RUNES CAST AT - 14:06"));
+    }
+
+    // A stopped queue would hold the page and a rejecting one drops it: both are
+    // failures that say why, and no page comes out, now or when the queue is started again.
+    void queueFailures_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("disabled queue") << true << "The printer \"%1\" is stopped.";
+        QTest::newRow("rejecting queue") << false
+                                         << "The printer \"%1\" did not take the page. "
+                                            "(Destination \"%1\" is not accepting jobs.)";
+    }
+    void queueFailures()
+    {
+        QFETCH(bool, stopped);
+        QFETCH(QString, problem);
+        QVERIFY(stopped ? m_queue.disable() : m_queue.reject());
+        const int jobsBefore = m_queue.jobCount();
+        CupsPrinter printer;
+        const Printer::Result result =
+            printer.print(printedPage(reading(), Moment, QLocale::system()));
+        QVERIFY(!result.taken);
+        QCOMPARE(result.problem, problem.arg(m_queue.name()));
+        QCOMPARE(m_queue.jobCount(), jobsBefore);
+        QVERIFY(m_queue.enable() && m_queue.accept());
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
+        QCOMPARE(m_queue.pdfFiles(), QStringList());
+    }
+};
+
+SKELVANE_TEST_MAIN(TestCupsPrinter)
+#include "tst_cupsprinter.moc"

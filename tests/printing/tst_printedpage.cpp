@@ -1,0 +1,260 @@
+// The printed reading without a printer: its lines, the two refusals, and the page as
+// drawn into a PDF file and read back with poppler.
+
+#include "printing/printedpage.h"
+#include "printing/printrefusal.h"
+#include "shell/displaystate.h"
+#include "support/pdftext.h"
+#include "support/printedpagecheck.h"
+#include "support/testapp.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(PrintRefusal)
+
+namespace {
+
+const QString Guidance = QStringLiteral("WITH REGARD TO THE ISSUE IN HAND.");
+
+// The blackboard as an analysis of a spread leaves it.
+DisplayState reading(const QString &assessedSubject)
+{
+    DisplayState state;
+    state.title = QStringLiteral(" DATE 03/06/2026");
+    state.message = QStringLiteral("ANALYSIS COMPLETE");
+    state.opening = QStringLiteral("THIS RUNE SPREAD APPEARS TO SAY THAT");
+    state.presentHeading = QStringLiteral("CURRENTLY");
+    state.presentReading = QStringLiteral("YOU ARE THINKING TOO MUCH ABOUT YOURSELF.");
+    state.actionHeading = QStringLiteral("THE RUNES SUGGEST");
+    state.actionReading = QStringLiteral("THAT YOU DO NOT RESIST CHANGE.");
+    state.futureHeading = QStringLiteral("IN THE FUTURE");
+    state.futureReading = QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE.");
+    state.odds = QStringLiteral("1 IN 1722");
+    state.assessedSubject = assessedSubject;
+    state.stateMarker = QStringLiteral("1");
+    return state;
+}
+
+const QDateTime Moment(QDate(2026, 6, 3), QTime(14, 5, 9));
+
+} // namespace
+
+class TestPrintedPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+private Q_SLOTS:
+    // The fourteen lines in their order and sizes, the date in the locale's long format,
+    // the time in its time format, the subject and the blackboard rows unchanged.
+    void lines_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("dateLine");
+        QTest::addColumn<QString>("timeLine");
+        QTest::addColumn<QString>("subjectLine");
+        QTest::newRow("LOVE icon, British English") << " LOVE "
+                                                    << "en_GB"
+                                                    << "SKELVANE - Wednesday, 3 June 2026"
+                                                    << "RUNES CAST AT - 14:05"
+                                                    << "ASSESSMENT -  LOVE ";
+        QTest::newRow("typed subject, American English") << "my house"
+                                                         << "en_US"
+                                                         << "SKELVANE - Wednesday, June 3, 2026"
+                                                         << "RUNES CAST AT - 2:05 PM"
+                                                         << "ASSESSMENT - my house";
+        QTest::newRow("empty subject, German") << ""
+                                               << "de_DE"
+                                               << "SKELVANE - Mittwoch, 3. Juni 2026"
+                                               << "RUNES CAST AT - 14:05"
+                                               << "ASSESSMENT - ";
+    }
+    void lines()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, locale);
+        QFETCH(QString, dateLine);
+        QFETCH(QString, timeLine);
+        QFETCH(QString, subjectLine);
+        const PrintedPage expected{
+            {"", 16},
+            {dateLine, 16},
+            {"", 12},
+            {timeLine, 12},
+            {"", 12},
+            {subjectLine, 12},
+            {"", 12},
+            {"THE ANALYSIS OF THIS RUNE SPREAD APPEARS TO INDICATE THAT ", 12},
+            {"CURRENTLY YOU ARE THINKING TOO MUCH ABOUT YOURSELF.", 12},
+            {"THE RUNES SUGGEST THAT YOU DO NOT RESIST CHANGE.", 12},
+            {"IN THE FUTURE YOU WILL ENJOY THE FRUITS OF LIFE.", 12},
+            {"", 12},
+            {"Skelvane v.4.0          " SKELVANE_WEB_PAGE, 8},
+            {"", 8},
+        };
+        const PrintedPage page = printedPage(reading(subject), Moment, QLocale(locale));
+        QCOMPARE(page.size(), expected.size());
+        for (int i = 0; i < page.size(); ++i) {
+            QCOMPARE(page[i].text, expected[i].text);
+            QCOMPARE(page[i].pointSize, expected[i].pointSize);
+        }
+    }
+
+    // Each run prints the moment it runs at; the fields it prints come as they stand.
+    void linesFollowTheMomentAndTheFields()
+    {
+        DisplayState state = reading(QStringLiteral(" WORK "));
+        state.futureReading = QStringLiteral("      ");
+        const QLocale locale(QStringLiteral("en_GB"));
+        const PrintedPage first = printedPage(state, Moment, locale);
+        const PrintedPage later = printedPage(state, Moment.addDays(1).addSecs(3600), locale);
+        QCOMPARE(first[1].text, QStringLiteral("SKELVANE - Wednesday, 3 June 2026"));
+        QCOMPARE(later[1].text, QStringLiteral("SKELVANE - Thursday, 4 June 2026"));
+        QCOMPARE(later[3].text, QStringLiteral("RUNES CAST AT - 15:05"));
+        QCOMPARE(first[10].text, QStringLiteral("IN THE FUTURE       "));
+        QCOMPARE(first[5].text, QStringLiteral("ASSESSMENT -  WORK "));
+    }
+
+    // Text8 empty refuses first; then the guidance in Text5, compared exactly; else print.
+    void refusal_data()
+    {
+        QTest::addColumn<QString>("futureHeading");
+        QTest::addColumn<QString>("presentReading");
+        QTest::addColumn<PrintRefusal>("refusal");
+        QTest::newRow("reading") << "IN THE FUTURE"
+                                 << "YOU ARE THINKING TOO MUCH ABOUT YOURSELF."
+                                 << PrintRefusal::None;
+        QTest::newRow("no analysis") << ""
+                                     << "" << PrintRefusal::NothingToPrint;
+        QTest::newRow("guidance") << "IN THE FUTURE" << Guidance << PrintRefusal::GuidanceStands;
+        QTest::newRow("empty heading before guidance")
+            << "" << Guidance << PrintRefusal::NothingToPrint;
+        QTest::newRow("heading of blanks is not empty") << " "
+                                                        << "" << PrintRefusal::None;
+        QTest::newRow("guidance without full stop")
+            << "IN THE FUTURE"
+            << "WITH REGARD TO THE ISSUE IN HAND" << PrintRefusal::None;
+        QTest::newRow("guidance in lower case")
+            << "IN THE FUTURE"
+            << "with regard to the issue in hand." << PrintRefusal::None;
+        QTest::newRow("guidance with trailing blank")
+            << "IN THE FUTURE" << Guidance + " " << PrintRefusal::None;
+    }
+    void refusal()
+    {
+        QFETCH(QString, futureHeading);
+        QFETCH(QString, presentReading);
+        QFETCH(PrintRefusal, refusal);
+        DisplayState state = reading(QStringLiteral(" LOVE "));
+        state.futureHeading = futureHeading;
+        state.presentReading = presentReading;
+        QCOMPARE(printRefusal(state), refusal);
+    }
+
+    // Start-up shows no reading.
+    void refusalAtStartUp()
+    {
+        const Catalogue catalogue;
+        QCOMPARE(printRefusal(DisplayState::startUp(catalogue)), PrintRefusal::NothingToPrint);
+    }
+
+    // Drawn into a PDF file, the page reads back with its lines in order, its sizes in the
+    // ratio 16 : 12 : 8, two blanks before " LOVE " and its empty lines as space.
+    void pdfReadsBack_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("LOVE icon") << " LOVE ";
+        QTest::newRow("empty subject") << "";
+        QTest::newRow("subject with inner blanks") << "MY  NEW   HOUSE";
+    }
+    void pdfReadsBack()
+    {
+        QFETCH(QString, subject);
+        const PrintedPage page =
+            printedPage(reading(subject), Moment, QLocale(QStringLiteral("en_GB")));
+        const QString file = m_folder.filePath(QStringLiteral("page.pdf"));
+        QVERIFY(writePrintedPagePdf(page, file));
+        const QString problem = checkPrintedPdf(PdfText::read(file), page);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The check itself tells a wrong page from the right one.
+    void pdfCheckCatchesDifferences_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("one blank instead of two") << 5 << "ASSESSMENT - LOVE " << 12;
+        QTest::newRow("subject at 16 points") << 5 << "ASSESSMENT -  LOVE " << 16;
+        QTest::newRow("footer at 12 points")
+            << 12 << "Skelvane v.4.0          " SKELVANE_WEB_PAGE << 12;
+        QTest::newRow("an empty line printed") << 6 << "X" << 12;
+    }
+    void pdfCheckCatchesDifferences()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(int, pointSize);
+        const PrintedPage page =
+            printedPage(reading(" LOVE "), Moment, QLocale(QStringLiteral("en_GB")));
+        PrintedPage wrong = page;
+        wrong[line] = {text, pointSize};
+        const QString file = m_folder.filePath(QStringLiteral("wrong.pdf"));
+        QVERIFY(writePrintedPagePdf(wrong, file));
+        QVERIFY(!checkPrintedPdf(PdfText::read(file), page).isEmpty());
+        PrintedPage missingEmptyLine = page;
+        missingEmptyLine.removeAt(4);
+        QVERIFY(writePrintedPagePdf(missingEmptyLine, file));
+        QVERIFY(!checkPrintedPdf(PdfText::read(file), page).isEmpty());
+    }
+
+    // A reading too wide for the paper wraps onto the next line: no word is lost or cut.
+    void longLineWraps()
+    {
+        DisplayState state = reading(QStringLiteral(" LOVE "));
+        state.presentReading =
+            QString(QStringLiteral("A VERY LONG READING ")).repeated(8).trimmed();
+        const PrintedPage page = printedPage(state, Moment, QLocale(QStringLiteral("en_GB")));
+        const QString file = m_folder.filePath(QStringLiteral("long.pdf"));
+        QVERIFY(writePrintedPagePdf(page, file));
+        const PdfText pdf = PdfText::read(file);
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QStringList shown;
+        qreal rightmost = 0;
+        for (const PdfText::Line &line : pdf.lines) {
+            shown << line.text();
+            rightmost = std::max(rightmost, line.words.constLast().box.right());
+        }
+        const qsizetype present =
+            shown.indexOf(
+                QStringLiteral("THE ANALYSIS OF THIS RUNE SPREAD APPEARS TO INDICATE THAT")) +
+            1;
+        const qsizetype action =
+            shown.indexOf(QStringLiteral("THE RUNES SUGGEST THAT YOU DO NOT RESIST CHANGE."));
+        QVERIFY(present > 0);
+        QVERIFY2(action > present + 1, "the line was not wrapped");
+        QCOMPARE(shown.mid(present, action - present).join(' '),
+                 "CURRENTLY " + state.presentReading);
+        QVERIFY(rightmost < 595 - 50); // A4 is 595 points wide, the right margin 20 mm
+    }
+
+    // A file that cannot be written is reported, and nothing is left behind.
+    void unwritablePdf()
+    {
+        const PrintedPage page =
+            printedPage(reading(" LOVE "), Moment, QLocale(QStringLiteral("en_GB")));
+        QFile plain(m_folder.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString inside = m_folder.filePath(QStringLiteral("plain/page.pdf"));
+        QVERIFY(!writePrintedPagePdf(page, inside));
+        QVERIFY(!QFile::exists(inside));
+    }
+};
+
+SKELVANE_TEST_MAIN(TestPrintedPage)
+#include "tst_printedpage.moc"

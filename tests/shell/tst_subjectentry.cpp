@@ -1,0 +1,309 @@
+// The subject box and the icon bar of the casting-mat window: the box's look and
+// how it keeps what is typed, the eleven icons with their pictures and subjects,
+// Ctrl+I and F1, and the icon pictures themselves.
+
+#include "shell/picturecontrol.h"
+#include "shell/runcstfrm.h"
+#include "shell/shape.h"
+#include "shell/subjecticons.h"
+#include "support/recordingmessageboxes.h"
+#include "support/testapp.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QRgb BarGreen = qRgb(0, 128, 0);
+
+// The green strip along the left edge: the bar without its cover's outline.
+const QRect Strip(1, 0, 32, 429);
+
+} // namespace
+
+class TestSubjectEntry : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Catalogue> m_catalogue;
+    RecordingMessageBoxes m_messages;
+    std::unique_ptr<Runcstfrm> m_window;
+
+    template <typename T = QWidget> T *control(const QString &name)
+    {
+        T *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *subjectBox() { return control<QLineEdit>(QStringLiteral("Text10")); }
+    QWidget *mat() { return m_window->centralWidget(); }
+    QImage strip() { return mat()->grab(Strip).toImage().convertToFormat(QImage::Format_RGB32); }
+    void pressCtrlI()
+    {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    }
+
+    // Clicks the middle of an icon's place on the mat, wherever the click lands.
+    void clickIconPlace(const QString &name)
+    {
+        const QPoint middle = control(name)->geometry().center();
+        QWidget *hit = mat()->childAt(middle);
+        QVERIFY(hit);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(mat(), middle));
+    }
+
+    static void iconTable()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("placeTwips");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("target") << "Image34" << QRect(0, 90, 480, 480) << "target"
+                                << " TARGET ";
+        QTest::newRow("heart") << "Image31" << QRect(0, 690, 480, 480) << "heart"
+                               << " LOVE ";
+        QTest::newRow("line chart") << "Image39" << QRect(0, 1230, 480, 480) << "chart"
+                                    << " WORK ";
+        QTest::newRow("handshake") << "Image32" << QRect(0, 1770, 480, 480) << "handshake"
+                                   << " MEETING ";
+        QTest::newRow("airliner") << "Image37" << QRect(0, 2310, 480, 480) << "airliner"
+                                  << " TRAVEL ";
+        QTest::newRow("palm island") << "Image26" << QRect(30, 2955, 405, 435) << "island"
+                                     << " HOLIDAYS ";
+        QTest::newRow("cars") << "Image38" << QRect(0, 3495, 480, 480) << "cars"
+                              << " TRANSPORT ";
+        QTest::newRow("books") << "Image35" << QRect(0, 4110, 480, 480) << "books"
+                               << " STUDY ";
+        QTest::newRow("small white animal") << "Image40" << QRect(0, 4605, 480, 480) << "animal"
+                                            << " PETS ";
+        QTest::newRow("no smoking") << "Image33" << QRect(0, 5190, 480, 480) << "nosmoking"
+                                    << " HABITS ";
+        QTest::newRow("lightning") << "Image36" << QRect(0, 5790, 480, 480) << "lightning"
+                                   << " THE UNEXPECTED ";
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+
+    void init()
+    {
+        m_messages = RecordingMessageBoxes();
+        Seams seams;
+        seams.messages = &m_messages;
+        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
+        m_window->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(m_window->isActiveWindow());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    // The subject box: dark grey centred bold text on light grey, the I-beam
+    // pointer, and whatever is typed kept as it stands.
+    void subjectBoxLookAndText()
+    {
+        QLineEdit *box = subjectBox();
+        QCOMPARE(box->geometry(), QRect(168, 269, 198, 18));
+        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Base), QColor(224, 224, 224));
+        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), QColor(64, 64, 64));
+        QCOMPARE(box->palette().color(QPalette::Inactive, QPalette::Text), QColor(64, 64, 64));
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(box->cursor().shape(), Qt::IBeamCursor);
+        QVERIFY(box->hasFrame());
+        QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(box->font().bold());
+        QCOMPARE(box->font().pixelSize(), 11);
+
+        const QString typed = QStringLiteral("  my Daughter's  wedding, 2 June ");
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(m_window->state().subject, typed);
+    }
+
+    // With the bar shown, a click on an icon puts exactly its subject in the box,
+    // replacing what was typed; each icon shows its own picture at its place.
+    void iconPutsItsSubject_data() { iconTable(); }
+    void iconPutsItsSubject()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, placeTwips);
+        QFETCH(QString, picture);
+        QFETCH(QString, subject);
+        auto *icon = control<PictureControl>(name);
+        QCOMPARE(icon->geometry(),
+                 QRect(qRound(placeTwips.x() / 15.0), qRound(placeTwips.y() / 15.0),
+                       qRound(placeTwips.width() / 15.0), qRound(placeTwips.height() / 15.0)));
+        QVERIFY(icon->picture());
+        QCOMPARE(*icon->picture(), QImage(SubjectIcons::resource(picture)));
+
+        QTest::keyClicks(subjectBox(), QStringLiteral("MY JOB"));
+        pressCtrlI();
+        QVERIFY(m_window->iconBarShown());
+        clickIconPlace(name);
+        QCOMPARE(subjectBox()->text(), subject);
+        QCOMPARE(m_window->state().subject, subject);
+    }
+
+    // With the bar hidden nothing of an icon is seen, and a click on its place
+    // leaves the box as it was.
+    void hiddenIconDoesNothing_data() { iconTable(); }
+    void hiddenIconDoesNothing()
+    {
+        QFETCH(QString, name);
+        QTest::keyClicks(subjectBox(), QStringLiteral("MY JOB"));
+        QVERIFY(!m_window->iconBarShown());
+        clickIconPlace(name);
+        QCOMPARE(subjectBox()->text(), QStringLiteral("MY JOB"));
+        QCOMPARE(m_window->state().subject, QStringLiteral("MY JOB"));
+    }
+
+    // One icon's subject is replaced by the next icon's.
+    void secondIconReplacesFirst()
+    {
+        m_window->IconMnu_Click();
+        clickIconPlace(QStringLiteral("Image37"));
+        QCOMPARE(subjectBox()->text(), QStringLiteral(" TRAVEL "));
+        clickIconPlace(QStringLiteral("Image31"));
+        QCOMPARE(subjectBox()->text(), QStringLiteral(" LOVE "));
+    }
+
+    // Ctrl+I switches the bar once per press: a plain green strip at start-up, the
+    // icons after one press, the plain strip again after the second.
+    void ctrlISwitchesOncePerPress()
+    {
+        const QImage plain = strip();
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                QCOMPARE(plain.pixel(x, y), BarGreen);
+
+        QSignalSpy triggered(control<QAction>(QStringLiteral("IconMnu")), &QAction::triggered);
+        pressCtrlI();
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(m_window->iconBarShown());
+        QVERIFY(strip() != plain);
+
+        pressCtrlI();
+        QCOMPARE(triggered.count(), 2);
+        QVERIFY(!m_window->iconBarShown());
+        QCOMPARE(strip(), plain);
+    }
+
+    // F1 shows the bar whether it was hidden or shown: it sets, it does not switch.
+    void f1ShowsTheBar_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("hidden before") << false;
+        QTest::newRow("shown before") << true;
+    }
+    void f1ShowsTheBar()
+    {
+        QFETCH(bool, shownBefore);
+        if (shownBefore)
+            pressCtrlI();
+        QCOMPARE(m_window->iconBarShown(), shownBefore);
+        QTest::keyClick(subjectBox(), Qt::Key_F1);
+        QVERIFY(m_window->iconBarShown());
+        QCOMPARE(control<Shape>(QStringLiteral("Shape10"))->fill(), Shape::Fill::Transparent);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window != m_window.get())
+                window->close();
+    }
+
+    // An icon click leaves the keyboard focus where it was, on a button too.
+    void iconClickKeepsFocus()
+    {
+        auto *cast = control<QPushButton>(QStringLiteral("Command1"));
+        cast->setFocus();
+        QCOMPARE(QApplication::focusWidget(), cast);
+        pressCtrlI();
+        clickIconPlace(QStringLiteral("Image37"));
+        QCOMPARE(subjectBox()->text(), QStringLiteral(" TRAVEL "));
+        QCOMPARE(QApplication::focusWidget(), cast);
+    }
+
+    // Where an icon's picture is transparent the green bar shows through.
+    void barShowsThroughIcons_data() { iconTable(); }
+    void barShowsThroughIcons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, picture);
+        pressCtrlI();
+        auto *icon = control<PictureControl>(name);
+        const QImage shown =
+            mat()->grab(icon->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage drawn(SubjectIcons::resource(picture));
+        drawn = drawn.scaled(icon->size()).convertToFormat(QImage::Format_ARGB32);
+        int clear = 0;
+        int opaque = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            // The cover's outline runs down the mat's first column, in front of the icons.
+            for (int x = icon->x() == 0 ? 1 : 0; x < drawn.width(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) == 0) {
+                    QCOMPARE(shown.pixel(x, y), BarGreen);
+                    ++clear;
+                } else {
+                    QCOMPARE(shown.pixel(x, y), drawn.pixel(x, y));
+                    ++opaque;
+                }
+            }
+        }
+        QVERIFY(clear > 0);
+        QVERIFY(opaque > drawn.width() * drawn.height() / 8);
+    }
+
+    // Each icon picture is a 32 x 32 PNG with a 16-entry palette, one entry clear.
+    void iconPictureFormat_data() { iconTable(); }
+    void iconPictureFormat()
+    {
+        QFETCH(QString, picture);
+        QFile file(SubjectIcons::resource(picture));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        QCOMPARE(quint8(bytes[24]), quint8(8)); // bits per index
+        QCOMPARE(quint8(bytes[25]), quint8(3)); // colour type: palette
+        const QImage image = QImage::fromData(bytes, "PNG");
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
+        QCOMPARE(image.colorCount(), 16);
+        int clearEntries = 0;
+        for (QRgb entry : image.colorTable())
+            clearEntries += qAlpha(entry) == 0 ? 1 : qAlpha(entry) == 255 ? 0 : 100;
+        QCOMPARE(clearEntries, 1);
+    }
+
+    // The icon painter gives the committed icons again, byte for byte.
+    void iconPainterIsReproducible()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess painter;
+        painter.start(QStringLiteral(ICONPAINTER), {folder.path()});
+        QVERIFY(painter.waitForFinished(60000));
+        QCOMPARE(painter.exitCode(), 0);
+        const QStringList painted =
+            QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+        QCOMPARE(painted.size(), 11);
+        for (const QString &name : painted) {
+            QFile fresh(QDir(folder.path()).filePath(name));
+            QFile kept(QDir(QStringLiteral(SOURCE_ASSETS)).filePath(name));
+            QVERIFY(fresh.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+            QVERIFY2(fresh.readAll() == kept.readAll(), qPrintable(name));
+        }
+    }
+};
+
+SKELVANE_TEST_MAIN(TestSubjectEntry)
+#include "tst_subjectentry.moc"

@@ -1,0 +1,92 @@
+#include "support/cupstestqueue.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <cups/cups.h>
+
+CupsTestQueue::CupsTestQueue()
+    : m_name(qEnvironmentVariable("SKELVANE_TEST_PRINTER")),
+      m_pdfFolder(qEnvironmentVariable("SKELVANE_TEST_PDF_DIR"))
+{
+    if (m_pdfFolder.isEmpty())
+        m_name.clear();
+}
+
+const char *CupsTestQueue::skipReason()
+{
+    return "no CUPS test queue: run the tests through scripts/cups-test-env.sh, as root "
+           "(make test and CI do)";
+}
+
+void CupsTestQueue::emptyPdfFolder() const
+{
+    QDir folder(m_pdfFolder);
+    for (const QString &file : folder.entryList(QDir::Files))
+        folder.remove(file);
+}
+
+QStringList CupsTestQueue::pdfFiles() const
+{
+    QStringList files;
+    const QDir folder(m_pdfFolder);
+    for (const QString &file : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        files << folder.filePath(file);
+    return files;
+}
+
+bool CupsTestQueue::idle() const
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_name.toLocal8Bit().constData(), 0,
+                                   CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count == 0;
+}
+
+int CupsTestQueue::jobCount() const
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_name.toLocal8Bit().constData(), 1,
+                                   CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
+bool CupsTestQueue::disable() const
+{
+    return run(QStringLiteral("cupsdisable"), {m_name});
+}
+
+bool CupsTestQueue::enable() const
+{
+    return run(QStringLiteral("cupsenable"), {m_name});
+}
+
+bool CupsTestQueue::reject() const
+{
+    return run(QStringLiteral("cupsreject"), {m_name});
+}
+
+bool CupsTestQueue::accept() const
+{
+    return run(QStringLiteral("cupsaccept"), {m_name});
+}
+
+bool CupsTestQueue::restore() const
+{
+    return run(QStringLiteral("cancel"), {QStringLiteral("-a"), m_name}) && enable() && accept();
+}
+
+bool CupsTestQueue::run(const QString &tool, const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0)
+        return true;
+    qWarning("%s %s failed: %s %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
+             qPrintable(process.errorString()),
+             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    return false;
+}

@@ -1,0 +1,70 @@
+#include "support/pdftext.h"
+
+#include <QProcess>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+QString PdfText::Line::text() const
+{
+    QStringList texts;
+    for (const Word &word : words)
+        texts << word.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+qreal PdfText::Line::height() const
+{
+    qreal tallest = 0;
+    for (const Word &word : words)
+        tallest = std::max(tallest, word.box.height());
+    return tallest;
+}
+
+qreal PdfText::Line::baseline() const
+{
+    return words.isEmpty() ? 0 : words.constFirst().box.bottom();
+}
+
+PdfText PdfText::read(const QString &fileName)
+{
+    PdfText result;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitStatus() != QProcess::NormalExit ||
+        pdftotext.exitCode() != 0) {
+        result.error = QStringLiteral("pdftotext failed on %1: %2 %3")
+                           .arg(fileName, pdftotext.errorString(),
+                                QString::fromLocal8Bit(pdftotext.readAllStandardError()));
+        return result;
+    }
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++result.pages;
+            continue;
+        }
+        if (xml.name() != QLatin1String("word"))
+            continue;
+        const auto attributes = xml.attributes();
+        const QPointF topLeft(attributes.value(QLatin1String("xMin")).toDouble(),
+                              attributes.value(QLatin1String("yMin")).toDouble());
+        const QPointF bottomRight(attributes.value(QLatin1String("xMax")).toDouble(),
+                                  attributes.value(QLatin1String("yMax")).toDouble());
+        const Word word{xml.readElementText(), QRectF(topLeft, bottomRight)};
+        // Words of one line share their baseline; a new baseline starts a new line.
+        if (result.lines.isEmpty() ||
+            qAbs(result.lines.constLast().baseline() - word.box.bottom()) > 0.5)
+            result.lines.append(Line());
+        result.lines.last().words.append(word);
+    }
+    if (xml.hasError())
+        result.error = QStringLiteral("unreadable pdftotext output: %1").arg(xml.errorString());
+    for (Line &line : result.lines)
+        std::sort(line.words.begin(), line.words.end(),
+                  [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+    return result;
+}

@@ -1,0 +1,114 @@
+#include "support/printedpagecheck.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+struct Expected
+{
+    int pageLine;      // index of the line on the page
+    QString text;      // blanks squeezed
+    QList<int> blanks; // the number of blanks between each word and the next
+    int pointSize;
+};
+
+QList<Expected> expectedLines(const PrintedPage &page)
+{
+    static const QRegularExpression blankRun(QStringLiteral(" +"));
+    QList<Expected> lines;
+    for (int i = 0; i < page.size(); ++i) {
+        const QString trimmed = page[i].text.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        Expected line{i, trimmed.simplified(), {}, page[i].pointSize};
+        auto runs = blankRun.globalMatch(trimmed);
+        while (runs.hasNext())
+            line.blanks << int(runs.next().capturedLength());
+        lines << line;
+    }
+    return lines;
+}
+
+bool near(qreal value, qreal expected, qreal tolerance)
+{
+    return qAbs(value - expected) <= tolerance * qAbs(expected);
+}
+
+} // namespace
+
+QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page)
+{
+    if (!pdf.error.isEmpty())
+        return pdf.error;
+    if (pdf.pages != 1)
+        return QStringLiteral("%1 pages instead of one").arg(pdf.pages);
+    const QList<Expected> expected = expectedLines(page);
+    QStringList shown;
+    for (const PdfText::Line &line : pdf.lines)
+        shown << line.text();
+    QStringList wanted;
+    for (const Expected &line : expected)
+        wanted << line.text;
+    if (shown != wanted)
+        return QStringLiteral("the lines read\n  %1\ninstead of\n  %2")
+            .arg(shown.join(QStringLiteral("\n  ")), wanted.join(QStringLiteral("\n  ")));
+
+    // Font sizes: height per point, the same on every line.
+    const qreal heightPerPoint = pdf.lines[0].height() / expected[0].pointSize;
+    for (int i = 0; i < expected.size(); ++i) {
+        const qreal perPoint = pdf.lines[i].height() / expected[i].pointSize;
+        if (!near(perPoint, heightPerPoint, 0.03))
+            return QStringLiteral("\"%1\" is %2 high, which is not %3 points beside \"%4\" at %5")
+                .arg(expected[i].text)
+                .arg(pdf.lines[i].height())
+                .arg(expected[i].pointSize)
+                .arg(expected[0].text)
+                .arg(expected[0].pointSize);
+    }
+
+    // Blanks: a line's gaps measured against its single blanks.
+    for (int i = 0; i < expected.size(); ++i) {
+        const QList<PdfText::Word> &words = pdf.lines[i].words;
+        std::optional<qreal> single;
+        for (int w = 0; w + 1 < words.size(); ++w) {
+            if (expected[i].blanks[w] == 1) {
+                single = words[w + 1].box.left() - words[w].box.right();
+                break;
+            }
+        }
+        if (!single)
+            continue;
+        for (int w = 0; w + 1 < words.size(); ++w) {
+            const qreal gap = words[w + 1].box.left() - words[w].box.right();
+            if (qAbs(gap / *single - expected[i].blanks[w]) > 0.35)
+                return QStringLiteral("in \"%1\" the gap after \"%2\" is %3 blanks wide, not %4")
+                    .arg(expected[i].text, words[w].text)
+                    .arg(gap / *single, 0, 'f', 2)
+                    .arg(expected[i].blanks[w]);
+        }
+    }
+
+    // Empty lines: between lines of one size, the distance per page line is the same.
+    QHash<int, qreal> unitOf; // by point size
+    for (int i = 0; i + 1 < expected.size(); ++i) {
+        const int from = expected[i].pageLine;
+        const int to = expected[i + 1].pageLine;
+        bool oneSize = true;
+        for (int l = from; l <= to; ++l)
+            oneSize = oneSize && page[l].pointSize == expected[i].pointSize;
+        if (!oneSize)
+            continue;
+        const qreal unit = (pdf.lines[i + 1].baseline() - pdf.lines[i].baseline()) / (to - from);
+        const auto known = unitOf.constFind(expected[i].pointSize);
+        if (known == unitOf.cend())
+            unitOf.insert(expected[i].pointSize, unit);
+        else if (!near(unit, *known, 0.03))
+            return QStringLiteral("\"%1\" and \"%2\" do not stand %3 lines apart")
+                .arg(expected[i].text, expected[i + 1].text)
+                .arg(to - from);
+    }
+    return {};
+}

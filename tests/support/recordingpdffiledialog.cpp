@@ -1,0 +1,7 @@
+#include "support/recordingpdffiledialog.h"
+
+QString RecordingPdfFileDialog::askFileName(QWidget *)
+{
+    ++asked;
+    return answer;
+}

@@ -1,0 +1,35 @@
+#include "emojifont.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+namespace {
+const QString Family = QStringLiteral("Noto Color Emoji");
+}
+
+QFont emojiFont(int pixelSize)
+{
+    QFont font(Family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+bool emojiFontInstalled()
+{
+    return QFontDatabase::families().contains(Family);
+}
+
+void drawEmoji(QPainter &painter, const QString &emoji, int pixelSize, QPointF centre)
+{
+    const QFont font = emojiFont(pixelSize);
+    painter.setFont(font);
+    const QRectF box(centre.x() - pixelSize, centre.y() - pixelSize, 2.0 * pixelSize,
+                     2.0 * pixelSize);
+    painter.drawText(box, Qt::AlignCenter, emoji);
+}
+
+void useOffscreenPlatformUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
