@@ -1,5 +1,7 @@
 #include "casting/draw.h"
 
+#include <QtGlobal>
+
 int randomInteger(RandomSource &random, int k, int b)
 {
     // In double precision r * k is exact, so r < 1 keeps the result below b + k. The
@@ -47,13 +49,12 @@ Spread drawSpread(RandomSource &random)
     } while (spread.hasRepeat());
 
     // Move the candidate off any inverted face whose rune lies upright in the spread.
+    const quint32 lying = (1u << spread.left) | (1u << spread.centre) | (1u << spread.right);
     int clashes = 0;
     do {
         clashes = 0;
         for (const InversePair &pair : inversePairs()) {
-            const bool uprightLies = pair.upright == spread.left || pair.upright == spread.centre ||
-                                     pair.upright == spread.right;
-            if (uprightLies && candidate == pair.inverted) {
+            if (candidate == pair.inverted && (lying >> pair.upright) & 1u) {
                 --candidate;
                 ++clashes;
             }

@@ -20,17 +20,17 @@ QString oddsText(double odds)
     return QString::fromLatin1(text, int(end - text) + 4);
 }
 
-QString rating(double odds)
+const QString &rating(double odds)
 {
-    // Later tests overwrite earlier ones.
-    QString title;
+    // Later tests overwrite earlier ones; every odds number passes at least one.
+    const QString *title = &Ratings::Blank;
     if (odds < 8000000001.0)
-        title = Ratings::Blank;
+        title = &Ratings::Blank;
     if (odds > 8000000000.0)
-        title = Ratings::VeryGood;
+        title = &Ratings::VeryGood;
     if (odds < 2000000000.0)
-        title = Ratings::Good;
+        title = &Ratings::Good;
     if (odds < 500.0)
-        title = Ratings::Brilliant;
-    return title;
+        title = &Ratings::Brilliant;
+    return *title;
 }

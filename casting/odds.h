@@ -12,7 +12,7 @@ double drawOddsNumber(RandomSource &random);
 QString oddsText(double odds);
 
 // The title line's rating of the odds number.
-QString rating(double odds);
+const QString &rating(double odds);
 
 namespace Ratings {
 inline const QString Brilliant = QStringLiteral("BRILLIANT");
