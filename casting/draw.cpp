@@ -2,13 +2,6 @@
 
 #include <QtGlobal>
 
-int randomInteger(RandomSource &random, int k, int b)
-{
-    // In double precision r * k is exact, so r < 1 keeps the result below b + k. The
-    // product is never negative, so truncation is the floor.
-    return int(double(random.next()) * k) + b;
-}
-
 const std::array<InversePair, 16> &inversePairs()
 {
     static constexpr std::array<InversePair, 16> pairs{{

@@ -5,7 +5,12 @@
 #include <array>
 
 // A random integer from b to b + k - 1, as floor(r * k) + b of one number r.
-int randomInteger(RandomSource &random, int k, int b);
+inline int randomInteger(RandomSource &random, int k, int b)
+{
+    // In double precision r * k is exact, so r < 1 keeps the result below b + k. The
+    // product is never negative, so truncation is the floor.
+    return int(double(random.next()) * k) + b;
+}
 
 // The three faces of one cast: left, centre, right.
 struct Spread
