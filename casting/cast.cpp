@@ -18,10 +18,10 @@ void castRunes(DisplayState &state, const Catalogue &catalogue, RandomSource &ra
     Spread spread;
     do {
         state.stateMarker = QStringLiteral("1");
-        state.odds.clear();
+        state.odds.resize(0); // emptied, keeping its buffer for the new odds
         const double odds = drawOddsNumber(random);
         spread = drawSpread(random);
-        state.odds = oddsText(odds);
+        writeOddsText(state.odds, odds);
         state.title = rating(odds);
         for (QString *field : {&state.opening, &state.presentHeading, &state.message,
                                &state.presentReading, &state.actionHeading, &state.actionReading,

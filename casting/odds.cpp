@@ -11,13 +11,25 @@ double drawOddsNumber(RandomSource &random)
     return double(qint64(double(random.next()) * 9999999899.0 + 100.0));
 }
 
-QString oddsText(double odds)
+void writeOddsText(QString &line, double odds)
 {
-    // Written once into a buffer: one allocation per cast instead of three.
     char text[32];
     const auto end = std::to_chars(text, text + 24, qint64(odds)).ptr;
     std::memcpy(end, " : 1", 4);
-    return QString::fromLatin1(text, int(end - text) + 4);
+    const auto length = qsizetype(end - text) + 4;
+    // Written into the line's own buffer: a line that is not shared keeps its memory
+    // from cast to cast.
+    line.resize(length);
+    QChar *out = line.data();
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = QLatin1Char(text[i]);
+}
+
+QString oddsText(double odds)
+{
+    QString line;
+    writeOddsText(line, odds);
+    return line;
 }
 
 const QString &rating(double odds)

@@ -10,6 +10,7 @@ double drawOddsNumber(RandomSource &random);
 
 // "N : 1", the number written in full.
 QString oddsText(double odds);
+void writeOddsText(QString &line, double odds);
 
 // The title line's rating of the odds number.
 const QString &rating(double odds);
