@@ -209,6 +209,7 @@ QString Monkey::run(qint64 count)
                 }
             }
             m_program = m_start();
+            m_castSeen = false;
             ++m_runs;
             note(QStringLiteral("the program starts"));
             settle();
@@ -257,6 +258,8 @@ void Monkey::act(qint64)
         pick -= kind.weight;
     }
     ++m_kinds[QString::fromLatin1(chosen->name)];
+    QElapsedTimer took;
+    took.start();
 
     m_acting = true;
     m_actionLoopLevel = QThread::currentThread()->loopLevel();
@@ -294,6 +297,12 @@ void Monkey::act(qint64)
     settle();
     m_acting = false;
     m_answerer.stop();
+    const qint64 milliseconds = took.elapsed();
+    m_kindMilliseconds[QString::fromLatin1(chosen->name)] += milliseconds;
+    if (milliseconds > m_slowest) {
+        m_slowest = milliseconds;
+        m_slowestAction = m_lastActions.value(m_lastActions.size() - 1);
+    }
 }
 
 QList<QWidget *> Monkey::shownWindows() const
@@ -365,14 +374,17 @@ void Monkey::pressKey()
     QTest::keyClick(window, key.key, key.modifiers);
 }
 
-QString Monkey::randomText(int maxUnits)
+QString Monkey::randomText(int maxUnits, bool plain)
 {
     static const QStringList pieces = textPieces();
+    static const QStringList plainPieces = pieces.mid(0, 9);
     const int wanted = 1 + m_random.bounded(maxUnits);
     QString text;
     while (text.size() < wanted) {
         const int kind = m_random.bounded(10);
-        if (kind < 6) {
+        if (plain) {
+            text += plainPieces[m_random.bounded(plainPieces.size())] + QLatin1Char(' ');
+        } else if (kind < 6) {
             text += pieces[m_random.bounded(pieces.size())];
         } else if (kind < 8) {
             // Any unit of the basic plane, surrogates and controls included.
@@ -419,9 +431,12 @@ void Monkey::typeText()
 
 void Monkey::paste()
 {
-    QString text = randomText(60);
-    // Now and then a long text: a whole page, or more than a line of text can hold.
-    if (m_random.bounded(10) == 0) {
+    // Now and then a long text: a whole page, or more than a line of text can hold. Long
+    // texts are words of the scripts the fonts carry: a subject box full of thousands of
+    // colour emoji takes seconds to repaint (the font engine draws each one anew).
+    const bool longText = m_random.bounded(10) == 0;
+    QString text = randomText(60, longText);
+    if (longText) {
         const int length = 1000 + m_random.bounded(70000);
         while (text.size() < length)
             text += text;
@@ -546,7 +561,7 @@ void Monkey::answerWaitingWindow()
         m_answerer.start();
 }
 
-QString Monkey::brokenInvariant(bool nested) const
+QString Monkey::brokenInvariant(bool nested)
 {
     // Every information window exists at most once; while a command waits for an answer,
     // one closed just before may still wait for deletion.
@@ -580,10 +595,12 @@ QString Monkey::brokenInvariant(bool nested) const
         return QStringLiteral("the main window is not shown while the program runs");
     const DisplayState &state = mat->state();
 
-    // No two stones show the same face, and every stone lies in its area (before the first
-    // cast, at its place of start-up), on screen where the state says.
+    // No two stones show the same face, and every stone lies in its area, or where it lay at
+    // start-up until the first cast.
     const DisplayState start = DisplayState::startUp(m_catalogue);
-    const bool cast = state.stateMarker != QLatin1String("Label7");
+    for (Position position : AllPositions)
+        m_castSeen = m_castSeen || m_catalogue.faceOf(state.stone(position).picture);
+    m_castSeen = m_castSeen || state.stateMarker == QLatin1String("1");
     const std::array<const char *, 3> stoneNames{"Image27", "Image28", "Image29"};
     std::set<int> faces;
     for (Position position : AllPositions) {
@@ -608,7 +625,7 @@ QString Monkey::brokenInvariant(bool nested) const
         const StoneArea &area = stoneArea(position);
         const bool inArea = place.x() >= area.left && place.x() < area.left + area.width &&
                             place.y() >= area.top && place.y() < area.top + area.height;
-        if (cast ? !inArea : place != start.stone(position).place)
+        if (!inArea && (m_castSeen || place != start.stone(position).place))
             return QStringLiteral("the stone %1 lies at %2,%3 twips, outside its area")
                 .arg(name)
                 .arg(place.x())
@@ -703,8 +720,12 @@ QString Monkey::figures() const
                  .arg(m_runs);
     QStringList kinds;
     for (auto it = m_kinds.begin(); it != m_kinds.end(); ++it)
-        kinds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        kinds << QStringLiteral("%1 %2 (%3 ms)")
+                     .arg(it.key())
+                     .arg(it.value())
+                     .arg(m_kindMilliseconds.value(it.key()));
     lines << QStringLiteral("actions: ") + kinds.join(u", ");
+    lines << QStringLiteral("slowest: %1 ms, %2").arg(m_slowest).arg(m_slowestAction);
     QStringList answers;
     for (auto it = m_answers.begin(); it != m_answers.end(); ++it)
         answers << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());

@@ -64,9 +64,9 @@ private:
     void switchWindow();
 
     void answerWaitingWindow();
-    QString brokenInvariant(bool nested) const;
+    QString brokenInvariant(bool nested);
     QString leftOverWindows() const;
-    QString randomText(int maxUnits);
+    QString randomText(int maxUnits, bool plain = false);
     void typeInto(QWindow *window, const QString &text);
     QWindow *keyboardWindow();
     QList<QWidget *> shownWindows() const;
@@ -88,11 +88,15 @@ private:
     int m_answersToOneWindow = 0;
     QPointer<QWidget> m_lastAnswered;
 
+    bool m_castSeen = false; // in this run of the program
     qint64 m_number = 0;
     QStringList m_lastActions;
     QString m_failure;
 
     QMap<QString, qint64> m_kinds;
+    QMap<QString, qint64> m_kindMilliseconds;
+    qint64 m_slowest = 0;
+    QString m_slowestAction;
     QMap<QString, qint64> m_answers;
     qint64 m_actions = 0;
     int m_runs = 0;

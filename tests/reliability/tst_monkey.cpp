@@ -25,6 +25,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -118,7 +119,11 @@ private Q_SLOTS:
                                  .arg(files.asked)
                                  .arg(files.cancelled)
                                  .arg(urls.opened);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (!problem.isEmpty()) {
+            // In full: the test's own message is cut short.
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            QFAIL(qPrintable(problem.section(QLatin1Char('\n'), 0, 1)));
+        }
     }
 };
 
