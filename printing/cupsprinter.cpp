@@ -1,7 +1,6 @@
 #include "printing/cupsprinter.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cups/cups.h>
 
@@ -62,19 +61,34 @@ Job newest(const QList<Job> &jobs)
     return found;
 }
 
+// A name may carry an instance after a slash; CUPS queues jobs under the queue's name.
+QByteArray queueName(const QPrinterInfo &info)
+{
+    return info.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+}
+
 } // namespace
 
 Printer::Result CupsPrinter::print(const PrintedPage &page)
 {
+    return send(check(), page);
+}
+
+CupsPrinter::Destination CupsPrinter::check() const
+{
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return {false, QStringLiteral("No printer is installed.")};
-    const QString name = info.printerName();
-    // A name may carry an instance after a slash; CUPS queues jobs under the queue's name.
-    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+        return {info, QStringLiteral("No printer is installed.")};
+    return {info, queueProblem(queueName(info), info.printerName())};
+}
 
-    if (const QString problem = queueProblem(queue, name); !problem.isEmpty())
-        return {false, problem};
+Printer::Result CupsPrinter::send(const Destination &destination, const PrintedPage &page) const
+{
+    if (!destination.problem.isEmpty())
+        return {false, destination.problem};
+    const QPrinterInfo &info = destination.info;
+    const QString name = info.printerName();
+    const QByteArray queue = queueName(info);
 
     const int before = newest(pageJobs(queue)).id;
     QPrinter printer(info, QPrinter::HighResolution);

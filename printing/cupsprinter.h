@@ -2,6 +2,8 @@
 
 #include "printing/printer.h"
 
+#include <QPrinterInfo>
+
 // The system's default printer, reached through Qt's printing on CUPS.
 //
 // Qt hands the page to CUPS but does not say whether CUPS took it: a queue that rejects
@@ -11,5 +13,17 @@
 class CupsPrinter : public Printer
 {
 public:
+    // The default printer, and what keeps it from taking a page now, if anything.
+    struct Destination
+    {
+        QPrinterInfo info;
+        QString problem;
+    };
+
     Result print(const PrintedPage &page) override;
+
+    // The two steps of print(). The printer can go away between them (its queue deleted,
+    // the server stopped); the page then is reported as not taken, like any other failure.
+    Destination check() const;
+    Result send(const Destination &destination, const PrintedPage &page) const;
 };

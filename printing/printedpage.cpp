@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 const char *const PrintedPageTitle = "Skelvane reading";
 
@@ -36,23 +39,60 @@ PrintedPage printedPage(const DisplayState &state, const QDateTime &now, const Q
     };
 }
 
+namespace {
+
+// One line of the page laid out in rows as wide as the page.
+struct LaidLine
+{
+    std::unique_ptr<QTextLayout> layout;
+    qreal rowHeight = 0;
+    int rows = 1;
+};
+
+} // namespace
+
 bool drawPrintedPage(const PrintedPage &page, QPaintDevice &device)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const qreal width = device.width();
+    // Words wrap at blanks; a word wider than the page breaks where the page ends.
+    QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapping.setTextDirection(Qt::LeftToRight);
+    std::vector<LaidLine> lines;
     QFont font = painter.font();
-    qreal top = 0;
     for (const PrintedLine &line : page) {
         font.setPointSize(line.pointSize);
-        painter.setFont(font);
-        // An empty line still takes the height of a line at the current size.
-        const qreal lineHeight = QFontMetricsF(font, &device).lineSpacing();
-        QRectF used;
-        painter.drawText(QRectF(0, top, width, device.height() - top),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text, &used);
-        top += std::max(lineHeight, used.height());
+        LaidLine laid{std::make_unique<QTextLayout>(line.text, font, &device),
+                      QFontMetricsF(font, &device).lineSpacing(), 0};
+        laid.layout->setTextOption(wrapping);
+        laid.layout->beginLayout();
+        for (QTextLine row = laid.layout->createLine(); row.isValid();
+             row = laid.layout->createLine()) {
+            row.setLineWidth(device.width());
+            row.setPosition(QPointF(0, laid.rows * laid.rowHeight));
+            ++laid.rows;
+        }
+        laid.layout->endLayout();
+        // An empty line still takes the height of a line at its size.
+        laid.rows = std::max(laid.rows, 1);
+        lines.push_back(std::move(laid));
+    }
+
+    // Every line keeps room for the lines under it: a line too long for what is left of the
+    // page (a very long subject) shows the rows that fit, and the reading stays on the page.
+    std::vector<qreal> under(lines.size(), 0);
+    for (std::size_t i = lines.size(); i-- > 1;)
+        under[i - 1] = under[i] + lines[i].rows * lines[i].rowHeight;
+    qreal top = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LaidLine &line = lines[i];
+        const int fitting = int((device.height() - top - under[i]) / line.rowHeight);
+        const int rows = std::clamp(fitting, 1, line.rows);
+        for (int row = 0; row < rows && row < line.layout->lineCount(); ++row)
+            line.layout->lineAt(row).draw(&painter, QPointF(0, top));
+        top += rows * line.rowHeight;
     }
     return painter.end();
 }
@@ -75,7 +115,9 @@ bool writePrintedPagePdf(const PrintedPage &page, const QString &fileName)
                                          QPageLayout::Millimeter));
         drawn = drawPrintedPage(page, writer);
     }
-    if (!drawn) {
+    // The end of the file is written out here, so that a full disk shows: commit() flushes
+    // it too, but does not report a failure there, and puts the cut file in place.
+    if (!drawn || !file.flush()) {
         file.cancelWriting();
         return false;
     }

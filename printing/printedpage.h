@@ -26,7 +26,8 @@ extern const char *const PrintedPageTitle;
 PrintedPage printedPage(const DisplayState &state, const QDateTime &now, const QLocale &locale);
 
 // Draws the lines one under the other from the top left of the device's printable area,
-// in its default font face; a line too wide for the page wraps rather than being cut.
+// in its default font face; a line too wide for the page wraps rather than being cut, and
+// one too long for the page shows as many rows as leave room for the lines under it.
 // False when painting on the device could not begin or end (for a printer: the job failed).
 bool drawPrintedPage(const PrintedPage &page, QPaintDevice &device);
 

@@ -10,7 +10,9 @@ packages=(
   libcups2-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth fonts-noto-color-emoji)
+  # libasan8 and libubsan1: the sanitizer build that make test runs as well.
+  packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth fonts-noto-color-emoji
+    libasan8 libubsan1)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #include "support/cupstestqueue.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cups/cups.h>
@@ -78,13 +79,43 @@ bool CupsTestQueue::restore() const
     return run(QStringLiteral("cancel"), {QStringLiteral("-a"), m_name}) && enable() && accept();
 }
 
-bool CupsTestQueue::run(const QString &tool, const QStringList &arguments) const
+bool CupsTestQueue::addQueue(const QString &name) const
+{
+    // "device for skelvane_test: cups-pdf:/..."
+    QString said;
+    if (!run(QStringLiteral("lpstat"), {QStringLiteral("-v"), m_name}, &said))
+        return false;
+    const QString device = said.section(QStringLiteral(": "), 1).trimmed();
+    // The server keeps each queue's printer description beside its socket.
+    const QString ppd = QFileInfo(qEnvironmentVariable("CUPS_SERVER"))
+                            .dir()
+                            .filePath(QStringLiteral("ppd/%1.ppd").arg(m_name));
+    return run(QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), device,
+                QStringLiteral("-P"), ppd, QStringLiteral("-o"),
+                QStringLiteral("pdftops-renderer-default=pdftocairo")});
+}
+
+bool CupsTestQueue::removeQueue(const QString &name) const
+{
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+}
+
+bool CupsTestQueue::makeDefault(const QString &name) const
+{
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+}
+
+bool CupsTestQueue::run(const QString &tool, const QStringList &arguments, QString *output) const
 {
     QProcess process;
     process.start(tool, arguments);
     if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-        process.exitCode() == 0)
+        process.exitCode() == 0) {
+        if (output)
+            *output = QString::fromLocal8Bit(process.readAllStandardOutput());
         return true;
+    }
     qWarning("%s %s failed: %s %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
              qPrintable(process.errorString()),
              qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));

@@ -33,8 +33,14 @@ public:
     // Starts the queue and lets it take jobs again, and cancels what it holds.
     bool restore() const;
 
+    // Another queue on the same server, writing to the same folder; removing a queue and
+    // choosing the default printer, as an administrator does with lpadmin.
+    bool addQueue(const QString &name) const;
+    bool removeQueue(const QString &name) const;
+    bool makeDefault(const QString &name) const;
+
 private:
-    bool run(const QString &tool, const QStringList &arguments) const;
+    bool run(const QString &tool, const QStringList &arguments, QString *output = nullptr) const;
 
     QString m_name;
     QString m_pdfFolder;

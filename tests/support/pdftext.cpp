@@ -39,12 +39,21 @@ PdfText PdfText::read(const QString &fileName)
                                 QString::fromLocal8Bit(pdftotext.readAllStandardError()));
         return result;
     }
-    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    // pdftotext passes control characters of the text through, which XML does not allow.
+    QByteArray output = pdftotext.readAllStandardOutput();
+    for (char &c : output) {
+        if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            c = '?';
+    }
+    QXmlStreamReader xml(output);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("page")) {
-            ++result.pages;
+            if (++result.pages == 1)
+                result.pageSize =
+                    QSizeF(xml.attributes().value(QLatin1String("width")).toDouble(),
+                           xml.attributes().value(QLatin1String("height")).toDouble());
             continue;
         }
         if (xml.name() != QLatin1String("word"))

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 // The text of a PDF file as poppler reads it back (pdftotext -bbox): every word with its
@@ -26,5 +27,6 @@ public:
 
     QList<Line> lines;
     int pages = 0;
-    QString error; // why the file could not be read, if it could not
+    QSizeF pageSize; // of the first page, in points
+    QString error;   // why the file could not be read, if it could not
 };

@@ -1,0 +1,333 @@
+// Hostile subjects at the subject box: a million characters, combining marks, right-to-left
+// text and the controls that turn it, emoji, lone surrogates, control characters and line
+// breaks, typed, inserted or pasted from the clipboard. Nothing crashes; the box holds what
+// a single-line field takes of it; CAST and ANALYSIS move it unchanged into the assessed
+// subject; the printed page carries it unchanged, wrapped within the paper and as far as the
+// page can show it, with the whole reading still on the page; and the window stays usable.
+
+#include "printing/cupsprinter.h"
+#include "shell/runcstfrm.h"
+#include "support/castscript.h"
+#include "support/cupstestqueue.h"
+#include "support/pdftext.h"
+#include "support/recordingmessageboxes.h"
+#include "support/recordingpdffiledialog.h"
+#include "support/testapp.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int PrintTimeout = 60000;
+
+QString surrogate(char16_t unit)
+{
+    return QString(QChar(unit));
+}
+
+QString repeatedTo(const QString &piece, qsizetype length)
+{
+    QString text = piece.repeated(length / piece.size() + 1);
+    text.truncate(length);
+    return text;
+}
+
+// Where two texts first differ, for a message that does not print a million characters.
+QString difference(const QString &actual, const QString &expected)
+{
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    return QStringLiteral("%1 characters where %2 were expected; they differ from character %3")
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(at);
+}
+
+QString withoutBlanks(QString text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.remove(blanks);
+}
+
+} // namespace
+
+class TestHostileInput : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Catalogue> m_catalogue;
+    RecordingMessageBoxes m_messages;
+    RecordingPdfFileDialog m_pdfFiles;
+    ScriptedRandom m_random;
+    FixedClock m_clock;
+    CupsPrinter m_printer;
+    CupsTestQueue m_queue;
+    QTemporaryDir m_folder;
+    std::unique_ptr<Runcstfrm> m_window;
+
+    QWidget *control(const char *name)
+    {
+        QWidget *found = m_window->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit *subjectBox() { return static_cast<QLineEdit *>(control("Text10")); }
+    QString field(const char *name) { return static_cast<QLineEdit *>(control(name))->text(); }
+
+    // The text goes into the subject box as the user puts it there: typed key by key (a key
+    // may carry a pair of surrogates, as an input method sends an emoji), inserted at the
+    // cursor, or pasted from the clipboard with Ctrl+V.
+    void enter(const QString &text, const QString &how)
+    {
+        QLineEdit *box = subjectBox();
+        if (how == QLatin1String("typed")) {
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                QString unit(text[i]);
+                if (text[i].isHighSurrogate() && i + 1 < text.size() &&
+                    text[i + 1].isLowSurrogate())
+                    unit += text[++i];
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, unit, Qt::NoModifier);
+            }
+        } else if (how == QLatin1String("inserted")) {
+            box->insert(text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+
+    void castAndAnalyse()
+    {
+        m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        QTest::mouseClick(control("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control("Command4"), Qt::LeftButton);
+    }
+
+    // The page's text read back: the reading's rows and the footer stand on it whole, no word
+    // runs past the paper's right edge, and what shows of the subject is its beginning.
+    void checkPage(const PdfText &pdf, const QString &subject, bool readable)
+    {
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QCOMPARE(pdf.pages, 1);
+        QStringList lines;
+        for (const PdfText::Line &line : pdf.lines) {
+            lines << line.text();
+            for (const PdfText::Word &word : line.words)
+                QVERIFY2(word.box.right() <= pdf.pageSize.width(),
+                         qPrintable(
+                             QStringLiteral("\"%1\" runs off the paper").arg(word.text.left(40))));
+        }
+        const qsizetype assessment =
+            lines.indexOf(QRegularExpression(QStringLiteral("ASSESSMENT -.*")));
+        const qsizetype sentence = lines.indexOf(
+            QStringLiteral("THE ANALYSIS OF THIS RUNE SPREAD APPEARS TO INDICATE THAT"));
+        QVERIFY(assessment >= 0);
+        QVERIFY(sentence > assessment);
+        QCOMPARE(lines.value(sentence + 1), "CURRENTLY " + field("Text5"));
+        QCOMPARE(lines.value(sentence + 2), "THE RUNES SUGGEST " + field("Text7"));
+        QCOMPARE(lines.value(sentence + 3), "IN THE FUTURE " + field("Text9"));
+        QVERIFY2(lines.value(sentence + 4).startsWith(QStringLiteral("Skelvane v.4.0")),
+                 qPrintable(lines.value(sentence + 4)));
+        if (!readable)
+            return;
+        const QString shown =
+            withoutBlanks(lines.mid(assessment, sentence - assessment).join(QString()))
+                .mid(QStringLiteral("ASSESSMENT-").size());
+        QVERIFY2(withoutBlanks(subject).startsWith(shown),
+                 qPrintable(QStringLiteral("the page shows \"%1\"").arg(shown.left(80))));
+        QVERIFY2(shown.size() >= std::min<qsizetype>(withoutBlanks(subject).size(), 100),
+                 qPrintable(QStringLiteral("only \"%1\" of the subject shows").arg(shown)));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+
+    void init()
+    {
+        m_messages = RecordingMessageBoxes();
+        m_pdfFiles = RecordingPdfFileDialog();
+        m_random = ScriptedRandom();
+        if (m_queue.available()) {
+            QVERIFY(m_queue.restore());
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
+            m_queue.emptyPdfFolder();
+        }
+        Seams seams;
+        seams.messages = &m_messages;
+        seams.random = &m_random;
+        seams.clock = &m_clock;
+        seams.printer = &m_printer;
+        seams.pdfFiles = &m_pdfFiles;
+        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
+        m_window->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(m_window->isActiveWindow());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QVERIFY(!m_random.ranDry);
+    }
+
+    void subjects_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typedAs"); // what the box takes from the keys, if not the text
+        QTest::addColumn<bool>("readable");   // poppler reads the subject back as it stands
+
+        const QString million = repeatedTo(QStringLiteral("RUNES OF FATE "), 1000000);
+        const QString oneWord = repeatedTo(QStringLiteral("W"), 1000000);
+        const QString combining = QStringLiteral("A\u0308O\u0308 n\u0303 Z\u0351\u0352\u0353\u0354"
+                                                 "\u0355\u0356\u0357 e\u0301\u0301\u0301");
+        const QString rightToLeft = QStringLiteral("LOVE \u05E9\u05DC\u05D5\u05DD \u0645\u0631"
+                                                   "\u062D\u0628\u0627 1 2 3");
+        const QString turning =
+            QStringLiteral("\u202Etxet desrever\u202C \u2067\u05D0\u2069 \u200F\u200E\u061C");
+        const QString emoji = QStringLiteral("\U0001F600\U0001F52E \U0001F468\u200D\U0001F469"
+                                             "\u200D\U0001F467 \U0001F44D\U0001F3FD \U0001F1F3"
+                                             "\U0001F1F4 \u2764\uFE0F");
+        const QString lone = QStringLiteral("A") + surrogate(0xD800) + QStringLiteral("B") +
+                             surrogate(0xDFFF) + QStringLiteral("C") + surrogate(0xDC00) +
+                             surrogate(0xD800) + QStringLiteral("end") + surrogate(0xD83D);
+        const QString controls = QStringLiteral("TAB\tBELL\u0007ESC\u001BDEL\u007FNUL") + QChar(0) +
+                                 QStringLiteral("END\u0085\u009B");
+        const QString breaks = QStringLiteral("first line\nsecond\r\nthird\rfourth\u2028fifth"
+                                              "\u2029sixth\u000B\u000C");
+        const QString invisible = QStringLiteral("\uFEFF\u200B\u200C\u200D\u00AD\u2060\uFFFC"
+                                                 "\uFFFD\uFFFF\uFFFE");
+        const QString markup = QStringLiteral("<b>bold</b> &amp; %1 %s %n \\ \" ' `rm -rf`");
+
+        struct Row
+        {
+            const char *name;
+            QString text;
+            bool typeable;
+            bool readable;
+        };
+        const QList<Row> rows{
+            {"a million characters", million, false, true},
+            {"a million characters without a blank", oneWord, false, true},
+            {"two thousand characters", million.left(2000), true, true},
+            {"combining marks", combining, true, false},
+            {"right-to-left", rightToLeft, true, false},
+            {"direction controls", turning, true, false},
+            {"emoji", emoji, true, false},
+            {"lone surrogates", lone, false, false},
+            {"control characters", controls, false, false},
+            {"line breaks", breaks, false, false},
+            {"invisible characters", invisible, false, false},
+            {"markup and format strings", markup, true, true},
+        };
+        for (const Row &row : rows) {
+            for (const char *how : {"typed", "inserted", "pasted"}) {
+                if (qstrcmp(how, "typed") == 0 && row.text.size() > 5000)
+                    continue; // a million keys take minutes; the clipboard is the way
+                QString typedAs = row.text;
+                if (!row.typeable) {
+                    // A key that carries no printable character (a control character, half
+                    // a surrogate pair, a line break, a noncharacter) enters nothing; format
+                    // characters such as the joiners and direction marks do enter.
+                    typedAs.clear();
+                    for (qsizetype i = 0; i < row.text.size(); ++i) {
+                        const QChar c = row.text[i];
+                        if (c.isHighSurrogate() && i + 1 < row.text.size() &&
+                            row.text[i + 1].isLowSurrogate()) {
+                            typedAs += c;
+                            typedAs += row.text[++i];
+                        } else if (c.isPrint() || c.category() == QChar::Other_Format) {
+                            typedAs += c;
+                        }
+                    }
+                }
+                QTest::addRow("%s, %s", row.name, how)
+                    << row.text << QString::fromLatin1(how) << typedAs << row.readable;
+            }
+        }
+    }
+    void subjects()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        QFETCH(QString, typedAs);
+        QFETCH(bool, readable);
+        QLineEdit *box = subjectBox();
+        const QString expected =
+            how == QLatin1String("typed") ? typedAs : text.left(box->maxLength());
+
+        enter(text, how);
+        QVERIFY2(box->text() == expected, qPrintable(difference(box->text(), expected)));
+        QVERIFY(m_window->state().subject == expected);
+        QVERIFY(!m_window->grab().isNull());
+
+        castAndAnalyse();
+        QVERIFY2(m_window->state().assessedSubject == expected,
+                 qPrintable(difference(m_window->state().assessedSubject, expected)));
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(m_window->state().message, QStringLiteral("ANALYSIS COMPLETE"));
+        QVERIFY(!m_window->grab().isNull());
+
+        const PrintedPage page = printedPage(m_window->state(), m_clock.now(), QLocale::system());
+        QVERIFY(page.value(5).text == QStringLiteral("ASSESSMENT - ") + expected);
+        const QString file = m_folder.filePath(QStringLiteral("page.pdf"));
+        QVERIFY(writePrintedPagePdf(page, file));
+        checkPage(PdfText::read(file), expected, readable);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The window goes on working: a new subject, CLEAR, CAST.
+        QTest::keyClicks(box, QStringLiteral("NEXT"));
+        QCOMPARE(box->text(), QStringLiteral("NEXT"));
+        QTest::keyClick(box, Qt::Key_F7);
+        QCOMPARE(m_window->state().title, QStringLiteral("   O.K.  READY"));
+        QCOMPARE(box->text(), QString());
+        m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        QTest::keyClick(box, Qt::Key_F5);
+        QCOMPARE(m_window->state().stateMarker, QStringLiteral("1"));
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // A hostile subject through the real printer: the CUPS test queue prints the page with
+    // the whole reading on it, the subject wrapped within the paper.
+    void hostileSubjectOnThePrinter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("a million characters")
+            << repeatedTo(QStringLiteral("RUNES OF FATE "), 1000000) << true;
+        QTest::newRow("a long word") << repeatedTo(QStringLiteral("W"), 3000) << true;
+        QTest::newRow("every kind of text")
+            << QStringLiteral("A\u0308 \u05E9\u05DC\u05D5\u05DD \U0001F600 \u202Eabc\u202C\n"
+                              "x\u0007y") +
+                   surrogate(0xD800)
+            << false;
+    }
+    void hostileSubjectOnThePrinter()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        if (!m_queue.available())
+            QSKIP(CupsTestQueue::skipReason());
+        enter(text, QStringLiteral("pasted"));
+        const QString expected = subjectBox()->text();
+        castAndAnalyse();
+        const DisplayState before = m_window->state();
+        QTest::keyClick(subjectBox(), Qt::Key_F8);
+        QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.shown.value(0).text));
+        QCOMPARE(m_window->state(), before);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1, PrintTimeout);
+        checkPage(PdfText::read(m_queue.pdfFiles().constFirst()), expected, readable);
+    }
+};
+
+SKELVANE_TEST_MAIN(TestHostileInput)
+#include "tst_hostileinput.moc"

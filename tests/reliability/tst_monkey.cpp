@@ -1,0 +1,159 @@
+// The monkey on the whole program (splash, main window, information windows, message boxes,
+// printing with the PDF offer): a seeded stream of random user actions, after each of which
+// no two stones show the same face, the title line holds a text that a command writes, the
+// state marker is "Label7", "1" or "2", the odds line is empty or "N : 1", every information
+// window exists at most once, every stone lies in its area, and after the program ends no
+// window of it is left.
+//
+//   tst_monkey [-seed N] [-actions N] [QtTest options]
+//
+// Without -seed the test runs its three fixed seeds; -actions sets how many actions each
+// seed runs (a few thousand by default).
+
+#include "casting/pcgrandom.h"
+#include "info/urlopener.h"
+#include "monkey.h"
+#include "monkeypdffiledialog.h"
+#include "monkeyprinter.h"
+#include "printing/cupsprinter.h"
+#include "programrun.h"
+#include "runes/catalogue.h"
+#include "shell/messageboxes.h"
+#include "support/cupstestqueue.h"
+#include "support/fakes.h"
+#include "support/testapp.h"
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr qint64 DefaultActions = 2500;
+constexpr int PrintTimeout = 60000;
+
+// Fake: the system's open action, which a test machine cannot carry out; counts the calls.
+class CountingUrlOpener : public UrlOpener
+{
+public:
+    bool open(const QUrl &) override
+    {
+        ++opened;
+        return true;
+    }
+    int opened = 0;
+};
+
+} // namespace
+
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+public:
+    TestMonkey(std::optional<quint32> seed, qint64 actions) : m_seed(seed), m_actions(actions) {}
+
+private:
+    std::optional<quint32> m_seed;
+    qint64 m_actions;
+    std::unique_ptr<Catalogue> m_catalogue;
+    CupsTestQueue m_queue;
+
+    void restoreQueue()
+    {
+        if (!m_queue.available())
+            return;
+        QVERIFY(m_queue.restore());
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
+        m_queue.emptyPdfFolder();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+    void init() { restoreQueue(); }
+    void cleanup() { restoreQueue(); }
+
+    void monkey_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        const QList<quint32> seeds = m_seed ? QList<quint32>{*m_seed} : QList<quint32>{1, 2, 3};
+        for (const quint32 seed : seeds)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void monkey()
+    {
+        QFETCH(quint32, seed);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+
+        // The program's own generator, on a clock that ticks the same in every run.
+        SteppingTicks ticks(seed, 7919);
+        PcgRandom random(ticks, seed);
+        FixedClock clock;
+        QtMessageBoxes messages;
+        CountingUrlOpener urls;
+        CupsPrinter cups;
+        Seams seams;
+        seams.messages = &messages;
+        seams.random = &random;
+        seams.clock = &clock;
+        seams.urlOpener = &urls;
+
+        Monkey monkey(seed, *m_catalogue, clock,
+                      [&] { return std::make_unique<ProgramRun>(*m_catalogue, seams); });
+        MonkeyPrinter printer(monkey.random(), m_queue.available() ? &cups : nullptr, 2);
+        MonkeyPdfFileDialog files(monkey.random(), folder.path());
+        seams.printer = &printer;
+        seams.pdfFiles = &files;
+
+        const QString problem = monkey.run(m_actions);
+        qInfo().noquote() << monkey.figures();
+        qInfo().noquote() << QStringLiteral(
+                                 "printing: %1 pages to the CUPS test queue, %2 painted in "
+                                 "memory, %3 refused; %4 file names asked, %5 cancelled; "
+                                 "%6 web page openings")
+                                 .arg(printer.sentToReal)
+                                 .arg(printer.painted)
+                                 .arg(printer.refused)
+                                 .arg(files.asked)
+                                 .arg(files.cancelled)
+                                 .arg(urls.opened);
+        if (!problem.isEmpty()) {
+            // In full: the test's own message is cut short.
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            QFAIL(qPrintable(problem.section(QLatin1Char('\n'), 0, 1)));
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    prepareTestApplication();
+
+    std::optional<quint32> seed;
+    qint64 actions = DefaultActions;
+    std::vector<char *> passOn{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray option(argv[i]);
+        if ((option == "-seed" || option == "-actions") && i + 1 < argc) {
+            bool ok = false;
+            const QByteArray value(argv[++i]);
+            if (option == "-seed")
+                seed = value.toUInt(&ok);
+            else
+                actions = value.toLongLong(&ok);
+            if (!ok || actions < 1) {
+                qCritical("%s needs a number, not %s", option.constData(), value.constData());
+                return 2;
+            }
+        } else {
+            passOn.push_back(argv[i]);
+        }
+    }
+    TestMonkey test(seed, actions);
+    return QTest::qExec(&test, int(passOn.size()), passOn.data());
+}
+
+#include "tst_monkey.moc"

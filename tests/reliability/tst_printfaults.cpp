@@ -1,0 +1,385 @@
+// PRINT under faults of the world: the printer vanishing between the check and the job (its
+// queue deleted, or its server gone), a full disk under the PDF file offered instead, and a
+// cancelled save dialog. Each ends in a clear message, nothing reaches a printer, no file is
+// left half written, and the window's fields stay as they were.
+
+#include "printing/cupsprinter.h"
+#include "shell/runcstfrm.h"
+#include "support/castscript.h"
+#include "support/cupstestqueue.h"
+#include "support/pdftext.h"
+#include "support/printedpagecheck.h"
+#include "support/recordingmessageboxes.h"
+#include "support/recordingpdffiledialog.h"
+#include "support/testapp.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int PrintTimeout = 60000;
+const QString Vanishing = QStringLiteral("skelvane_vanishing");
+
+// Whether this process has mounts of its own, so that a test may mount a small file system
+// that nobody else sees and that goes with the process.
+bool privateMounts = false;
+
+// Fake around the real CUPS printer, for a fault that the world cannot be timed to give: it
+// runs the printer's check, lets the test take the printer away, then hands over the page.
+class VanishingPrinter : public Printer
+{
+public:
+    Result print(const PrintedPage &page) override
+    {
+        const CupsPrinter::Destination destination = m_cups.check();
+        checkPassed = destination.problem.isEmpty();
+        if (vanish)
+            vanish();
+        return m_cups.send(destination, page);
+    }
+
+    std::function<void()> vanish;
+    bool checkPassed = false;
+
+private:
+    CupsPrinter m_cups;
+};
+
+// For as long as it lives, no CUPS server answers: the one there was has gone away.
+class ServerGone
+{
+public:
+    explicit ServerGone(const QString &nowhere)
+        : m_had(qEnvironmentVariableIsSet("CUPS_SERVER")), m_was(qgetenv("CUPS_SERVER"))
+    {
+        qputenv("CUPS_SERVER", QFile::encodeName(nowhere));
+        cupsSetServer(nullptr); // libcups reads the variable again
+    }
+    ~ServerGone()
+    {
+        if (m_had)
+            qputenv("CUPS_SERVER", m_was);
+        else
+            qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+    }
+
+private:
+    bool m_had;
+    QByteArray m_was;
+};
+
+// A file system of 64 KiB in memory, mounted on a folder, holding `earlier` as reading.pdf
+// if it is given, and filled up but for `room` bytes: a real full disk, met by the program
+// as by any other file.
+class FullDisk
+{
+public:
+    FullDisk(const QString &folder, qint64 room, const QByteArray &earlier)
+        : m_folder(QFile::encodeName(folder))
+    {
+        if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") != 0) {
+            error = QStringLiteral("mount: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        m_mounted = true;
+        if (!earlier.isEmpty()) {
+            QFile file(QDir(folder).filePath(QStringLiteral("reading.pdf")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(earlier) != earlier.size()) {
+                error = file.errorString();
+                return;
+            }
+        }
+        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            error = filler.errorString();
+            return;
+        }
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        if (room > 0 && !filler.resize(std::max<qint64>(0, filler.size() - room)))
+            error = filler.errorString();
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+    QString error;
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPrintFaults : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Catalogue> m_catalogue;
+    RecordingMessageBoxes m_messages;
+    RecordingPdfFileDialog m_pdfFiles;
+    ScriptedRandom m_random;
+    FixedClock m_clock;
+    VanishingPrinter m_printer;
+    CupsTestQueue m_queue;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<Runcstfrm> m_window;
+    bool m_vanishingQueue = false;
+
+    QWidget *control(const char *name)
+    {
+        QWidget *found = m_window->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit *subjectBox() { return static_cast<QLineEdit *>(control("Text10")); }
+
+    // A reading stands on the blackboard, and the next subject is typed in the box.
+    void castAndAnalyse()
+    {
+        QTest::keyClicks(subjectBox(), QStringLiteral("FIRST"));
+        m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        QTest::mouseClick(control("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control("Command4"), Qt::LeftButton);
+        QTest::keyClicks(subjectBox(), QStringLiteral("NEXT"));
+    }
+
+    // A folder on a full disk, ready for the test to write into; skips without root.
+    QString fullDiskFolder(std::unique_ptr<FullDisk> &disk, qint64 room, const QByteArray &earlier)
+    {
+        if (!privateMounts)
+            return {};
+        const QString folder = m_folder->filePath(QStringLiteral("disk"));
+        QDir().mkpath(folder);
+        disk = std::make_unique<FullDisk>(folder, room, earlier);
+        if (!disk->error.isEmpty()) {
+            qWarning("%s", qPrintable(disk->error));
+            return {};
+        }
+        return folder;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+
+    void init()
+    {
+        m_messages = RecordingMessageBoxes();
+        m_pdfFiles = RecordingPdfFileDialog();
+        m_random = ScriptedRandom();
+        m_printer.vanish = nullptr;
+        m_printer.checkPassed = false;
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (m_queue.available()) {
+            QVERIFY(m_queue.restore());
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
+            m_queue.emptyPdfFolder();
+        }
+        Seams seams;
+        seams.messages = &m_messages;
+        seams.random = &m_random;
+        seams.clock = &m_clock;
+        seams.printer = &m_printer;
+        seams.pdfFiles = &m_pdfFiles;
+        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
+        m_window->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_folder.reset();
+        if (m_queue.available()) {
+            if (m_vanishingQueue)
+                m_queue.removeQueue(Vanishing);
+            m_vanishingQueue = false;
+            m_queue.makeDefault(m_queue.name());
+            m_queue.restore();
+        }
+        QVERIFY(!m_random.ranDry);
+    }
+
+    // The printer goes away after PRINT found it ready and before the page reaches it. The
+    // user is told that the page was not printed and offered a PDF file: No leaves it, a
+    // cancelled dialog writes nothing, Yes writes the page, and a full disk is reported.
+    // No page reaches any printer, and the window's fields stay as they were.
+    void printerVanishes_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("file"); // "" cancels; "full disk" lies on a full disk
+        QTest::addColumn<QString>("problem");
+        const QString deleted = QStringLiteral("The printer \"skelvane_vanishing\" did not take "
+                                               "the page.");
+        const QString gone = QStringLiteral("The printer \"skelvane_test\" did not take the page.");
+        QTest::newRow("queue deleted, declined") << "queue deleted" << false << "" << deleted;
+        QTest::newRow("queue deleted, dialog cancelled")
+            << "queue deleted" << true << "" << deleted;
+        QTest::newRow("queue deleted, saved")
+            << "queue deleted" << true << "reading.pdf" << deleted;
+        QTest::newRow("queue deleted, full disk")
+            << "queue deleted" << true << "full disk" << deleted;
+        QTest::newRow("server gone, declined") << "server gone" << false << "" << gone;
+        QTest::newRow("server gone, dialog cancelled") << "server gone" << true << "" << gone;
+        QTest::newRow("server gone, saved") << "server gone" << true << "reading.pdf" << gone;
+        QTest::newRow("server gone, full disk") << "server gone" << true << "full disk" << gone;
+    }
+    void printerVanishes()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, accept);
+        QFETCH(QString, file);
+        QFETCH(QString, problem);
+        if (!m_queue.available())
+            QSKIP(CupsTestQueue::skipReason());
+        std::unique_ptr<FullDisk> disk;
+        QString path;
+        if (file == QLatin1String("full disk")) {
+            const QString folder = fullDiskFolder(disk, 0, {});
+            if (folder.isEmpty())
+                QSKIP("a full disk needs a small file system mounted, which needs root");
+            path = QDir(folder).filePath(QStringLiteral("reading.pdf"));
+        } else if (!file.isEmpty()) {
+            path = m_folder->filePath(file);
+        }
+        std::unique_ptr<ServerGone> serverGone;
+        if (fault == QLatin1String("queue deleted")) {
+            QVERIFY(m_queue.addQueue(Vanishing));
+            m_vanishingQueue = true;
+            QVERIFY(m_queue.makeDefault(Vanishing));
+            m_printer.vanish = [this] {
+                m_vanishingQueue = !m_queue.removeQueue(Vanishing);
+                QVERIFY(!m_vanishingQueue);
+            };
+        } else {
+            const QString nowhere = m_folder->filePath(QStringLiteral("no-server.sock"));
+            m_printer.vanish = [&serverGone, nowhere] {
+                serverGone = std::make_unique<ServerGone>(nowhere);
+            };
+        }
+        const int jobsBefore = m_queue.jobCount();
+        castAndAnalyse();
+        const DisplayState before = m_window->state();
+        const PrintedPage page = printedPage(before, m_clock.now(), QLocale::system());
+        m_messages.answers = {accept};
+        m_pdfFiles.answer = path;
+
+        QTest::keyClick(subjectBox(), Qt::Key_F8);
+
+        QVERIFY2(m_printer.checkPassed, "the printer was not ready before it vanished");
+        QVERIFY(!m_messages.shown.isEmpty());
+        const RecordingMessageBoxes::Shown offer = m_messages.shown[0];
+        QVERIFY(offer.question);
+        QCOMPARE(offer.icon, MessageBoxes::Icon::Warning);
+        const QString opening = QStringLiteral("The reading could not be printed.\n\n");
+        const QString closing = QStringLiteral("\n\nDo you want to save it as a PDF file instead?");
+        QVERIFY2(offer.text.startsWith(opening + problem) && offer.text.endsWith(closing),
+                 qPrintable(offer.text));
+        QCOMPARE(m_pdfFiles.asked, accept ? 1 : 0);
+        const bool written = accept && file == QLatin1String("reading.pdf");
+        if (accept && file == QLatin1String("full disk")) {
+            QCOMPARE(m_messages.shown.size(), 2);
+            QCOMPARE(m_messages.shown[1].text,
+                     "The file " + QDir::toNativeSeparators(path) + " could not be written.");
+            QCOMPARE(m_messages.shown[1].icon, MessageBoxes::Icon::Warning);
+            QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("filler")});
+        } else {
+            QCOMPARE(m_messages.shown.size(), 1);
+        }
+        QCOMPARE(!path.isEmpty() && QFile::exists(path), written);
+        if (written) {
+            const QString checked = checkPrintedPdf(PdfText::read(path), page);
+            QVERIFY2(checked.isEmpty(), qPrintable(checked));
+        }
+        QCOMPARE(m_window->state(), before);
+        QCOMPARE(subjectBox()->text(), QStringLiteral("NEXT"));
+
+        // The window goes on working.
+        QTest::keyClick(subjectBox(), Qt::Key_F7);
+        QCOMPARE(m_window->state().title, QStringLiteral("   O.K.  READY"));
+
+        serverGone.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
+        QCOMPARE(m_queue.jobCount(), jobsBefore);
+        QCOMPARE(m_queue.pdfFiles(), QStringList());
+    }
+
+    // A PDF file written to a full disk fails as a whole: the writer says so, a reading saved
+    // there before stays as it was, and no part of the new file is left behind.
+    void pdfOnFullDisk_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("no room at all") << qint64(0) << false;
+        QTest::newRow("room for part of the page") << qint64(8192) << false;
+        QTest::newRow("no room, over an earlier reading") << qint64(0) << true;
+        QTest::newRow("room for part, over an earlier reading") << qint64(8192) << true;
+    }
+    void pdfOnFullDisk()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, earlierFile);
+        castAndAnalyse();
+        const PrintedPage page = printedPage(m_window->state(), m_clock.now(), QLocale::system());
+        const QByteArray earlier =
+            earlierFile ? QByteArray("%PDF-1.4 an earlier reading") : QByteArray();
+        std::unique_ptr<FullDisk> disk;
+        const QString folder = fullDiskFolder(disk, room, earlier);
+        if (folder.isEmpty())
+            QSKIP("a full disk needs a small file system mounted, which needs root");
+        const QString path = QDir(folder).filePath(QStringLiteral("reading.pdf"));
+        // The page does not fit into the room left.
+        const QString elsewhere = m_folder->filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(writePrintedPagePdf(page, elsewhere));
+        QVERIFY(QFileInfo(elsewhere).size() > room);
+
+        QVERIFY(!writePrintedPagePdf(page, path));
+
+        QStringList expected{QStringLiteral("filler")};
+        if (earlierFile)
+            expected << QStringLiteral("reading.pdf");
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+        if (earlierFile)
+            QCOMPARE(contents(path), earlier);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Before any thread starts: mounts of this process's own, which nobody else sees and
+    // which end with it. Only root may have them.
+    privateMounts = ::unshare(CLONE_NEWNS) == 0 &&
+                    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QApplication app(argc, argv);
+    prepareTestApplication();
+    TestPrintFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printfaults.moc"
