@@ -41,4 +41,4 @@ assets: deps-test build
 	$(BUILD)/tools/splashpainter assets
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -151,6 +152,44 @@ QString nameOf(const QObject *object)
         return QStringLiteral("nothing");
     return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
                                           : object->objectName();
+}
+
+// A key pressed and released with its modifiers, as a keyboard sends them to a window.
+// (QTest's own sends the modifiers' releases to the window even when the key closed it.)
+void keyClick(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QPointer<QWindow> target = window;
+    const std::array<std::pair<Qt::KeyboardModifier, Qt::Key>, 4> modifierKeys{{
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt},
+        {Qt::MetaModifier, Qt::Key_Meta},
+    }};
+    const auto send = [&target](QEvent::Type type, int code, Qt::KeyboardModifiers held,
+                                const QString &text) {
+        if (!target)
+            return;
+        qt_handleKeyEvent(target, type, code, held, text);
+        QCoreApplication::processEvents();
+    };
+    Qt::KeyboardModifiers held;
+    for (const auto &[modifier, modifierKey] : modifierKeys) {
+        if (modifiers & modifier) {
+            send(QEvent::KeyPress, modifierKey, held, QString());
+            held |= modifier;
+        }
+    }
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    held |= modifiers & Qt::KeypadModifier;
+    send(QEvent::KeyPress, key, held, text);
+    send(QEvent::KeyRelease, key, held, text);
+    for (auto it = modifierKeys.rbegin(); it != modifierKeys.rend(); ++it) {
+        if (modifiers & it->first) {
+            send(QEvent::KeyRelease, it->second, held, QString());
+            held &= ~it->first;
+        }
+    }
 }
 
 void settle()
@@ -371,7 +410,7 @@ void Monkey::pressKey()
     }
     note(QStringLiteral("key %1 (focus: %2)")
              .arg(QLatin1String(key.name), nameOf(QApplication::focusWidget())));
-    QTest::keyClick(window, key.key, key.modifiers);
+    keyClick(window, key.key, key.modifiers);
 }
 
 QString Monkey::randomText(int maxUnits, bool plain)
@@ -450,7 +489,7 @@ void Monkey::paste()
     }
     note(QStringLiteral("paste %1 (focus: %2)")
              .arg(shown(text), nameOf(QApplication::focusWidget())));
-    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    keyClick(window, Qt::Key_V, Qt::ControlModifier);
 }
 
 void Monkey::tick()
@@ -688,6 +727,8 @@ QString Monkey::leftOverWindows() const
 void Monkey::note(const QString &what)
 {
     m_lastActions << QStringLiteral("#%1 %2").arg(m_number).arg(what);
+    if (m_trace)
+        std::fprintf(stderr, "%s\n", qPrintable(m_lastActions.constLast()));
     while (m_lastActions.size() > 30)
         m_lastActions.removeFirst();
 }

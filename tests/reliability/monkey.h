@@ -51,6 +51,9 @@ public:
     // What the run did: actions by kind, answers, program runs, time taken.
     QString figures() const;
 
+    // Every action is printed as it is taken: for a replay that ends in a crash.
+    void setTrace(bool trace) { m_trace = trace; }
+
 private:
     enum class Kind { Click, DoubleClick, RightClick, Key, Type, Paste, Tick, Close, Switch };
 
@@ -89,6 +92,7 @@ private:
     QPointer<QWidget> m_lastAnswered;
 
     bool m_castSeen = false; // in this run of the program
+    bool m_trace = false;
     qint64 m_number = 0;
     QStringList m_lastActions;
     QString m_failure;

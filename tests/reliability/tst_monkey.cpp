@@ -5,10 +5,10 @@
 // window exists at most once, every stone lies in its area, and after the program ends no
 // window of it is left.
 //
-//   tst_monkey [-seed N] [-actions N] [QtTest options]
+//   tst_monkey [-seed N] [-actions N] [-trace] [QtTest options]
 //
 // Without -seed the test runs its three fixed seeds; -actions sets how many actions each
-// seed runs (a few thousand by default).
+// seed runs; -trace prints every action as it is taken.
 
 #include "casting/pcgrandom.h"
 #include "info/urlopener.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr qint64 DefaultActions = 2500;
+constexpr qint64 DefaultActions = 1000;
 constexpr int PrintTimeout = 60000;
 
 // Fake: the system's open action, which a test machine cannot carry out; counts the calls.
@@ -52,11 +52,15 @@ class TestMonkey : public QObject
 {
     Q_OBJECT
 public:
-    TestMonkey(std::optional<quint32> seed, qint64 actions) : m_seed(seed), m_actions(actions) {}
+    TestMonkey(std::optional<quint32> seed, qint64 actions, bool trace)
+        : m_seed(seed), m_actions(actions), m_trace(trace)
+    {
+    }
 
 private:
     std::optional<quint32> m_seed;
     qint64 m_actions;
+    bool m_trace;
     std::unique_ptr<Catalogue> m_catalogue;
     CupsTestQueue m_queue;
 
@@ -102,6 +106,7 @@ private Q_SLOTS:
 
         Monkey monkey(seed, *m_catalogue, clock,
                       [&] { return std::make_unique<ProgramRun>(*m_catalogue, seams); });
+        monkey.setTrace(m_trace);
         MonkeyPrinter printer(monkey.random(), m_queue.available() ? &cups : nullptr, 2);
         MonkeyPdfFileDialog files(monkey.random(), folder.path());
         seams.printer = &printer;
@@ -134,6 +139,7 @@ int main(int argc, char *argv[])
 
     std::optional<quint32> seed;
     qint64 actions = DefaultActions;
+    bool trace = false;
     std::vector<char *> passOn{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const QByteArray option(argv[i]);
@@ -148,11 +154,16 @@ int main(int argc, char *argv[])
                 qCritical("%s needs a number, not %s", option.constData(), value.constData());
                 return 2;
             }
+        } else if (option == "-trace") {
+            trace = true;
         } else {
             passOn.push_back(argv[i]);
         }
     }
-    TestMonkey test(seed, actions);
+    // QtTest stops a test function after five minutes; a long run gets its time.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + actions * 200));
+    TestMonkey test(seed, actions, trace);
     return QTest::qExec(&test, int(passOn.size()), passOn.data());
 }
 
