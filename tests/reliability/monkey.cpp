@@ -536,11 +536,16 @@ void Monkey::answerWaitingWindow()
 {
     if (!m_acting)
         return;
+    // Armed again before answering: the answer may open another box (or a button's delayed
+    // click may), which waits inside this one and needs its own answer.
+    m_answerer.start();
     if (QThread::currentThread()->loopLevel() > m_actionLoopLevel) {
         QWidget *waiting = QApplication::activeModalWidget();
         if (!waiting)
             waiting = QApplication::activePopupWidget();
-        if (waiting && waiting->isVisible() && waiting->windowHandle()) {
+        if (waiting && waiting->isVisible() && waiting->windowHandle() &&
+            !m_answering.contains(waiting)) {
+            m_answering.append(waiting);
             if (waiting != m_lastAnswered) {
                 m_lastAnswered = waiting;
                 m_answersToOneWindow = 0;
@@ -594,10 +599,9 @@ void Monkey::answerWaitingWindow()
                     QTest::keyClick(window, Qt::Key_Escape);
                 }
             }
+            m_answering.removeOne(waiting);
         }
     }
-    if (m_acting)
-        m_answerer.start();
 }
 
 QString Monkey::brokenInvariant(bool nested)
