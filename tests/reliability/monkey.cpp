@@ -402,7 +402,10 @@ QWindow *Monkey::keyboardWindow()
 
 void Monkey::pressKey()
 {
-    const KeyPress &key = Keys[m_random.bounded(int(Keys.size()))];
+    // Half the presses are the program's own shortcuts (the first 21 keys of the table), so
+    // that casts, readings and prints come often enough to reach what follows them.
+    const int choices = m_random.bounded(2) == 0 ? 21 : int(Keys.size());
+    const KeyPress &key = Keys[m_random.bounded(choices)];
     QPointer<QWindow> window = keyboardWindow();
     if (!window) {
         note(QStringLiteral("key %1: no window is shown").arg(QLatin1String(key.name)));
