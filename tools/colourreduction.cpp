@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <vector>
@@ -180,6 +181,9 @@ QImage reduceColours(const QImage &picture, int colours, bool transparentEntry)
         table << qRgb(0, 0, 0);
 
     QImage indexed(source.size(), QImage::Format_Indexed8);
+    // Clears the padding at the end of each line too (fill() leaves it), which the BMP writer
+    // copies into the file: left as allocated, it could make the pictures differ between runs.
+    std::memset(indexed.bits(), 0, std::size_t(indexed.sizeInBytes()));
     indexed.setColorTable(table);
     std::map<QRgb, uint> chosen;
     for (int y = 0; y < source.height(); ++y) {

@@ -402,7 +402,10 @@ QWindow *Monkey::keyboardWindow()
 
 void Monkey::pressKey()
 {
-    const KeyPress &key = Keys[m_random.bounded(int(Keys.size()))];
+    // Half the presses are the program's own shortcuts (the first 21 keys of the table), so
+    // that casts, readings and prints come often enough to reach what follows them.
+    const int choices = m_random.bounded(2) == 0 ? 21 : int(Keys.size());
+    const KeyPress &key = Keys[m_random.bounded(choices)];
     QPointer<QWindow> window = keyboardWindow();
     if (!window) {
         note(QStringLiteral("key %1: no window is shown").arg(QLatin1String(key.name)));
@@ -536,11 +539,16 @@ void Monkey::answerWaitingWindow()
 {
     if (!m_acting)
         return;
+    // Armed again before answering: the answer may open another box (or a button's delayed
+    // click may), which waits inside this one and needs its own answer.
+    m_answerer.start();
     if (QThread::currentThread()->loopLevel() > m_actionLoopLevel) {
         QWidget *waiting = QApplication::activeModalWidget();
         if (!waiting)
             waiting = QApplication::activePopupWidget();
-        if (waiting && waiting->isVisible() && waiting->windowHandle()) {
+        if (waiting && waiting->isVisible() && waiting->windowHandle() &&
+            !m_answering.contains(waiting)) {
+            m_answering.append(waiting);
             if (waiting != m_lastAnswered) {
                 m_lastAnswered = waiting;
                 m_answersToOneWindow = 0;
@@ -594,10 +602,9 @@ void Monkey::answerWaitingWindow()
                     QTest::keyClick(window, Qt::Key_Escape);
                 }
             }
+            m_answering.removeOne(waiting);
         }
     }
-    if (m_acting)
-        m_answerer.start();
 }
 
 QString Monkey::brokenInvariant(bool nested)

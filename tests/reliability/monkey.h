@@ -90,6 +90,7 @@ private:
     int m_actionLoopLevel = 0;
     int m_answersToOneWindow = 0;
     QPointer<QWidget> m_lastAnswered;
+    QList<QWidget *> m_answering; // whose answers are under way, innermost last
 
     bool m_castSeen = false; // in this run of the program
     bool m_trace = false;

@@ -113,17 +113,12 @@ private Q_SLOTS:
         seams.pdfFiles = &files;
 
         const QString problem = monkey.run(m_actions);
-        qInfo().noquote() << monkey.figures();
-        qInfo().noquote() << QStringLiteral(
-                                 "printing: %1 pages to the CUPS test queue, %2 painted in "
-                                 "memory, %3 refused; %4 file names asked, %5 cancelled; "
-                                 "%6 web page openings")
-                                 .arg(printer.sentToReal)
-                                 .arg(printer.painted)
-                                 .arg(printer.refused)
-                                 .arg(files.asked)
-                                 .arg(files.cancelled)
-                                 .arg(urls.opened);
+        // Printed plainly: QtTest drops its own messages after too many warnings.
+        std::printf("%s\nprinting: %d pages to the CUPS test queue, %d painted in memory, %d "
+                    "refused; %d file names asked, %d cancelled; %d web page openings\n",
+                    qPrintable(monkey.figures()), printer.sentToReal, printer.painted,
+                    printer.refused, files.asked, files.cancelled, urls.opened);
+        std::fflush(stdout);
         if (!problem.isEmpty()) {
             // In full: the test's own message is cut short.
             std::fprintf(stderr, "%s\n", qPrintable(problem));
