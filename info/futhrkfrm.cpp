@@ -3,6 +3,7 @@
 #include "info/chartspots.h"
 #include "info/windowplace.h"
 #include "runes/facetable.h"
+#include "runes/resourcepicture.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/picturecontrol.h"
@@ -13,7 +14,7 @@
 
 Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow),
-      m_chart(QStringLiteral(":/assets/futharkchart.bmp"))
+      m_chart(resourcePicture(QStringLiteral(":/assets/futharkchart.bmp")))
 {
     setObjectName(QStringLiteral("Futhrkfrm"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "info/credits.h"
 #include "info/windowplace.h"
+#include "runes/resourcepicture.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
@@ -56,7 +57,7 @@ const std::array<QString, 4> &Runmalfrm::paragraphs()
 Runmalfrm::Runmalfrm(MessageBoxes *messages, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_messages(messages), m_icon(QStringLiteral(":/assets/programicon.png"))
+      m_messages(messages), m_icon(resourcePicture(QStringLiteral(":/assets/programicon.png")))
 {
     setObjectName(QStringLiteral("Runmalfrm"));
     setWindowTitle(QStringLiteral("Information"));

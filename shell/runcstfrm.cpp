@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -203,17 +202,18 @@ void Runcstfrm::buildControls()
     // catalogue's pictures, which give the stones the very picture objects they show.
     m_assessed = new QLabel(mat);
     m_assessed->setObjectName(QStringLiteral("Label6"));
+    m_assessed->hide();
     m_marker = new QLabel(mat);
     m_marker->setObjectName(QStringLiteral("Label7"));
+    m_marker->hide();
     for (int face = 1; face <= FaceCount; ++face) {
         auto *holder = new PictureControl(QStringLiteral("Image%1").arg(pictureHolderNumber(face)), QRect(0, 0, 64, 90), mat);
         holder->setPicture(m_catalogue.facePicture(face));
+        holder->hide();
     }
     auto *faceDown = new PictureControl(QStringLiteral("Image30"), QRect(0, 0, 64, 90), mat);
     faceDown->setPicture(m_catalogue.faceDownPicture());
-    for (QWidget *hidden : mat->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^(Label6|Label7|Image([1-9]|1[0-9]|2[0-5]|30|4[1-9]|5[0-6]))$")),
-                                                        Qt::FindDirectChildrenOnly))
-        hidden->hide();
+    faceDown->hide();
 
     // Text fields and buttons lie in front of every drawn control.
     struct FieldRow

@@ -1,5 +1,6 @@
 #include "shell/starform6.h"
 
+#include "runes/resourcepicture.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/fonts.h"
@@ -14,7 +15,8 @@
 
 StarForm6::StarForm6(std::function<void()> openMainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
-      m_openMainWindow(std::move(openMainWindow)), m_picture(QStringLiteral(":/assets/splash.bmp"))
+      m_openMainWindow(std::move(openMainWindow)),
+      m_picture(resourcePicture(QStringLiteral(":/assets/splash.bmp")))
 {
     // A frameless tool window: no title bar, no frame to resize and, on the common
     // desktops, no entry in the task bar; unlike a splash-screen window it can take
