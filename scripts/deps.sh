@@ -9,8 +9,15 @@ packages=(
   fonts-liberation2 fonts-osifont fonts-dejavu-core
   libcups2-dev
 )
+# Making the Debian package: dpkg-shlibdeps finds its library dependencies.
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--test" ]; then
+  packages+=(dpkg-dev file)
+fi
 if [ "${1:-}" = "--test" ]; then
   packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth fonts-noto-color-emoji)
+  # The installation's checks: AppStream and desktop-entry validators, a clean Debian 12
+  # for the package (scripts/check-deb.sh) and the X tools that watch its windows there.
+  packages+=(appstream desktop-file-utils debootstrap x11-utils imagemagick)
 fi
 
 missing=()
