@@ -3,6 +3,7 @@
 #include "printing/cupsprinter.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
+#include "shell/accessiblenames.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
 #include "shell/programicon.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     // The desktop links the windows to the installed launcher and icon by this name.
     QApplication::setDesktopFileName(QStringLiteral("org.skelvane.Skelvane"));
     installFontSubstitutions();
+    installAccessibility();
     QApplication::setWindowIcon(programIcon());
 
     QtMessageBoxes messages;

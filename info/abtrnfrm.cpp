@@ -4,6 +4,7 @@
 #include "info/urlopener.h"
 #include "info/windowplace.h"
 #include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/picturecontrol.h"
@@ -69,6 +70,7 @@ Abtrnfrm::Abtrnfrm(UrlOpener *opener, QWidget *parent)
     link->setToolTip(QStringLiteral("if you're online, click to visit the web site"));
     connect(link, &Caption::clicked, this, &Abtrnfrm::Label5_Click);
 
+    nameControls(this);
     centreOnScreen(this);
 }
 

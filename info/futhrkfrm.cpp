@@ -4,6 +4,7 @@
 #include "info/windowplace.h"
 #include "runes/facetable.h"
 #include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/picturecontrol.h"
@@ -62,6 +63,7 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
     closer->setFocus();
     connect(closer, &QPushButton::clicked, this, &Futhrkfrm::Command1_Click);
 
+    nameControls(this);
     placeOnScreen(this, {2565, 1755});
 }
 

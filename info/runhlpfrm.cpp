@@ -3,6 +3,7 @@
 #include "info/mnemoniccaption.h"
 #include "info/windowplace.h"
 #include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/fonts.h"
 #include "shell/line.h"
 #include "shell/picturecontrol.h"
@@ -120,6 +121,7 @@ Runhlpfrm::Runhlpfrm(QWidget *parent)
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &Runhlpfrm::Command1_Click);
 
+    nameControls(this);
     placeOnScreen(this, {1455, 705});
 }
 

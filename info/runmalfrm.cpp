@@ -3,6 +3,7 @@
 #include "info/credits.h"
 #include "info/windowplace.h"
 #include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
@@ -123,6 +124,7 @@ Runmalfrm::Runmalfrm(MessageBoxes *messages, QWidget *parent)
     closer->setFocus();
     connect(closer, &QPushButton::clicked, this, &Runmalfrm::Command1_Click);
 
+    nameControls(this);
     centreOnScreen(this);
 }
 

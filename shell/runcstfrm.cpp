@@ -10,6 +10,7 @@
 #include "reading/analysis.h"
 #include "reading/clock.h"
 #include "runes/stoneidentification.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/cursors.h"
@@ -113,6 +114,7 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
                    Qt::WindowCloseButtonHint);
     buildControls();
     buildMenus();
+    nameControls(this);
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     render();
 }
@@ -338,6 +340,7 @@ void Runcstfrm::render()
         stone->setPicture(m_state.stone(position).picture);
         stone->move(twipsPoint(m_state.stone(position).place));
     }
+    nameStateControls(centralWidget(), m_state, m_catalogue);
 }
 
 void Runcstfrm::focusSubject()

@@ -1,6 +1,7 @@
 #include "shell/starform6.h"
 
 #include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/fonts.h"
@@ -53,6 +54,7 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &StarForm6::Timer1_Timer);
     m_timer->start();
+    nameControls(this);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

@@ -2,14 +2,15 @@
 
 #include <QtTest>
 
-// Every widget test runs with the program's font substitutions, as main() sets them.
+// Every widget test runs with the program's font substitutions and its accessible roles,
+// as main() sets them.
 void prepareTestApplication();
 
-#define SKELVANE_TEST_MAIN(TestObject)                                                        \
-    int main(int argc, char *argv[])                                                           \
-    {                                                                                          \
-        QApplication app(argc, argv);                                                          \
-        prepareTestApplication();                                                              \
-        TestObject test;                                                                       \
-        return QTest::qExec(&test, argc, argv);                                                \
+#define SKELVANE_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        prepareTestApplication();                                                                  \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
