@@ -3,7 +3,7 @@
 # with debootstrap, and starts the installed program there: once on Qt's offscreen
 # platform through the benchmark probe, which clicks the splash away, casts, analyses and
 # opens every information window, and once on a virtual X display, where the splash and
-# then the main window must appear (a screenshot of each is kept).
+# then the main window must appear (with ImageMagick's import, a screenshot of each is kept).
 #
 #   scripts/check-deb.sh [--ci] [BUILD]     (as root; reaches Debian's package mirror)
 #
@@ -43,6 +43,8 @@ cleanup() {
   rm -rf "$root" "$packages"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 step() { echo "check-deb: $* ($(date +%T))"; }
 
@@ -94,8 +96,12 @@ wait_for_window() {
   for _ in $(seq 200); do
     if xwininfo -display "$display" -root -tree 2>/dev/null | grep '"Skelvane"' | grep -Eq " ${size}\+"; then
       sleep 0.5
-      import -display "$display" -window root "$shots/$what.png"
-      echo "  $what: shown ($shots/$what.png)"
+      if command -v import >/dev/null; then
+        import -display "$display" -window root "$shots/$what.png"
+        echo "  $what: shown ($shots/$what.png)"
+      else
+        echo "  $what: shown"
+      fi
       return 0
     fi
     sleep 0.1

@@ -17,7 +17,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth fonts-noto-color-emoji)
   # The installation's checks: AppStream and desktop-entry validators, a clean Debian 12
   # for the package (scripts/check-deb.sh) and the X tools that watch its windows there.
-  packages+=(appstream desktop-file-utils debootstrap x11-utils imagemagick)
+  packages+=(appstream desktop-file-utils debootstrap x11-utils)
 fi
 
 missing=()
