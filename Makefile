@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-test configure build run test screenshots bench assets clean
+.PHONY: all deps deps-test deps-package configure build run test screenshots bench package assets clean
 
 all: build
 
@@ -12,6 +12,9 @@ deps:
 
 deps-test:
 	@scripts/deps.sh --test
+
+deps-package:
+	@scripts/deps.sh --package
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -27,9 +30,14 @@ test: deps-test build
 
 screenshots: deps build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD)/tools/screenshots $(BUILD)/screenshots/2x
 
 bench: deps build
 	@scripts/bench.sh $(BUILD)
+
+# A Debian package of the installed program, in $(BUILD)/ (see README, Installing).
+package: deps-package build
+	cmake --build $(BUILD) --target package
 
 # Paints the pictures under assets/ again (they are committed). The icon and splash
 # painters draw from the colour emoji face, which only the tests' packages bring.

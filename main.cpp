@@ -3,6 +3,7 @@
 #include "printing/cupsprinter.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
+#include "shell/accessiblenames.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
 #include "shell/programicon.h"
@@ -19,10 +20,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skelvane"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    // The desktop links the windows to the installed launcher and icon by this name.
+    QApplication::setDesktopFileName(QStringLiteral("org.skelvane.Skelvane"));
     installFontSubstitutions();
+    installAccessibility();
     QApplication::setWindowIcon(programIcon());
 
-    const Catalogue catalogue;
     QtMessageBoxes messages;
     CupsPrinter printer;
     QtPdfFileDialog pdfFiles;
@@ -38,10 +41,13 @@ int main(int argc, char *argv[])
     seams.printer = &printer;
     seams.pdfFiles = &pdfFiles;
 
-    // The splash window opens the main window when it ends, and then deletes itself.
+    // The splash window opens the main window when it ends, and then deletes itself. The
+    // catalogue's pictures are decoded only then, so the splash shows without waiting.
+    std::unique_ptr<const Catalogue> catalogue;
     std::unique_ptr<Runcstfrm> mainWindow;
     auto *splash = new StarForm6([&] {
-        mainWindow = std::make_unique<Runcstfrm>(catalogue, seams);
+        catalogue = std::make_unique<const Catalogue>();
+        mainWindow = std::make_unique<Runcstfrm>(*catalogue, seams);
         QObject::connect(mainWindow.get(), &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         mainWindow->Form_Load();

@@ -3,6 +3,8 @@
 #include "info/credits.h"
 #include "info/urlopener.h"
 #include "info/windowplace.h"
+#include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/picturecontrol.h"
@@ -23,7 +25,7 @@ constexpr double TitlePoints = 28.5;
 
 Abtrnfrm::Abtrnfrm(UrlOpener *opener, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_opener(opener),
-      m_icon(QStringLiteral(":/assets/programicon.png"))
+      m_icon(resourcePicture(QStringLiteral(":/assets/programicon.png")))
 {
     setObjectName(QStringLiteral("Abtrnfrm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,6 +70,7 @@ Abtrnfrm::Abtrnfrm(UrlOpener *opener, QWidget *parent)
     link->setToolTip(QStringLiteral("if you're online, click to visit the web site"));
     connect(link, &Caption::clicked, this, &Abtrnfrm::Label5_Click);
 
+    nameControls(this);
     centreOnScreen(this);
 }
 

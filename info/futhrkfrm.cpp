@@ -3,6 +3,8 @@
 #include "info/chartspots.h"
 #include "info/windowplace.h"
 #include "runes/facetable.h"
+#include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/picturecontrol.h"
@@ -13,7 +15,7 @@
 
 Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow),
-      m_chart(QStringLiteral(":/assets/futharkchart.bmp"))
+      m_chart(resourcePicture(QStringLiteral(":/assets/futharkchart.bmp")))
 {
     setObjectName(QStringLiteral("Futhrkfrm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -61,6 +63,7 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
     closer->setFocus();
     connect(closer, &QPushButton::clicked, this, &Futhrkfrm::Command1_Click);
 
+    nameControls(this);
     placeOnScreen(this, {2565, 1755});
 }
 

@@ -2,6 +2,8 @@
 
 #include "info/mnemoniccaption.h"
 #include "info/windowplace.h"
+#include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/fonts.h"
 #include "shell/line.h"
 #include "shell/picturecontrol.h"
@@ -36,7 +38,7 @@ struct LineRow
 
 Runhlpfrm::Runhlpfrm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_picture(QStringLiteral(":/assets/helppicture.bmp"))
+      m_picture(resourcePicture(QStringLiteral(":/assets/helppicture.bmp")))
 {
     setObjectName(QStringLiteral("Runhlpfrm"));
     setWindowTitle(QStringLiteral("Runes Help"));
@@ -119,6 +121,7 @@ Runhlpfrm::Runhlpfrm(QWidget *parent)
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &Runhlpfrm::Command1_Click);
 
+    nameControls(this);
     placeOnScreen(this, {1455, 705});
 }
 

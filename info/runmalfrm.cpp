@@ -2,6 +2,8 @@
 
 #include "info/credits.h"
 #include "info/windowplace.h"
+#include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/fonts.h"
 #include "shell/messageboxes.h"
@@ -56,7 +58,7 @@ const std::array<QString, 4> &Runmalfrm::paragraphs()
 Runmalfrm::Runmalfrm(MessageBoxes *messages, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_messages(messages), m_icon(QStringLiteral(":/assets/programicon.png"))
+      m_messages(messages), m_icon(resourcePicture(QStringLiteral(":/assets/programicon.png")))
 {
     setObjectName(QStringLiteral("Runmalfrm"));
     setWindowTitle(QStringLiteral("Information"));
@@ -122,6 +124,7 @@ Runmalfrm::Runmalfrm(MessageBoxes *messages, QWidget *parent)
     closer->setFocus();
     connect(closer, &QPushButton::clicked, this, &Runmalfrm::Command1_Click);
 
+    nameControls(this);
     centreOnScreen(this);
 }
 

@@ -1,8 +1,8 @@
 #include "printing/cupsprinter.h"
 
-#include <QPrinter>
+#include "printing/cupslibrary.h"
 
-#include <cups/cups.h>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -16,14 +16,14 @@ QString quoted(const QString &name)
 // A stopped queue takes the page and holds it until someone starts the queue again, long
 // after the user was told it printed: so ask first. (A queue that rejects jobs refuses the
 // page when Qt hands it over, which the look for the job afterwards finds out.)
-QString queueProblem(const QByteArray &queue, const QString &shownName)
+QString queueProblem(const CupsLibrary &cups, const QByteArray &queue, const QString &shownName)
 {
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
+    cups_dest_t *dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
     if (!dest)
         return QStringLiteral("The printer %1 cannot be reached.").arg(quoted(shownName));
-    const char *state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char *state = cups.getOption("printer-state", dest->num_options, dest->options);
     const bool stopped = state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED;
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
     if (stopped)
         return QStringLiteral("The printer %1 is stopped.").arg(quoted(shownName));
     return {};
@@ -36,17 +36,17 @@ struct Job
 };
 
 // This user's jobs on the queue that carry the page's title, finished ones included.
-QList<Job> pageJobs(const QByteArray &queue)
+QList<Job> pageJobs(const CupsLibrary &cups, const QByteArray &queue)
 {
     cups_job_t *jobs = nullptr;
     const int count =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+        cups.getJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
     QList<Job> found;
     for (int i = 0; i < count; ++i) {
         if (qstrcmp(jobs[i].title, PrintedPageTitle) == 0)
             found.append({jobs[i].id, jobs[i].state});
     }
-    cupsFreeJobs(count, jobs);
+    cups.freeJobs(count, jobs);
     return found;
 }
 
@@ -67,6 +67,8 @@ QByteArray queueName(const QPrinterInfo &info)
     return info.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
 }
 
+const QString NoLibrary = QStringLiteral("Printing is not available: the CUPS library is missing.");
+
 } // namespace
 
 Printer::Result CupsPrinter::print(const PrintedPage &page)
@@ -76,33 +78,40 @@ Printer::Result CupsPrinter::print(const PrintedPage &page)
 
 CupsPrinter::Destination CupsPrinter::check() const
 {
+    const CupsLibrary *library = CupsLibrary::get();
+    if (!library)
+        return {{}, NoLibrary};
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return {info, QStringLiteral("No printer is installed.")};
-    return {info, queueProblem(queueName(info), info.printerName())};
+    return {info, queueProblem(*library, queueName(info), info.printerName())};
 }
 
 Printer::Result CupsPrinter::send(const Destination &destination, const PrintedPage &page) const
 {
     if (!destination.problem.isEmpty())
         return {false, destination.problem};
+    const CupsLibrary *library = CupsLibrary::get();
+    if (!library)
+        return {false, NoLibrary};
+    const CupsLibrary &cups = *library;
     const QPrinterInfo &info = destination.info;
     const QString name = info.printerName();
     const QByteArray queue = queueName(info);
 
-    const int before = newest(pageJobs(queue)).id;
+    const int before = newest(pageJobs(cups, queue)).id;
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(PrintedPageTitle));
     if (!drawPrintedPage(page, printer))
         return {false, QStringLiteral("The printer %1 could not be opened.").arg(quoted(name))};
     // What CUPS answered when Qt handed over the page, before our own questions replace it.
-    const ipp_status_t handOver = cupsLastError();
-    const QString handOverText = QString::fromUtf8(cupsLastErrorString());
+    const ipp_status_t handOver = cups.lastError();
+    const QString handOverText = QString::fromUtf8(cups.lastErrorString());
 
     // Our job must be there now. (With the server's job history switched off, a page that
     // printed within these few milliseconds would be missed and reported as not printed:
     // a needless offer of a PDF file, never a lost page reported as printed.)
-    const Job job = newest(pageJobs(queue));
+    const Job job = newest(pageJobs(cups, queue));
     if (job.id <= before) {
         const QString problem =
             QStringLiteral("The printer %1 did not take the page.").arg(quoted(name));
@@ -119,7 +128,7 @@ Printer::Result CupsPrinter::send(const Destination &destination, const PrintedP
                 QStringLiteral("The page was cancelled on the printer %1.").arg(quoted(name))};
     case IPP_JSTATE_STOPPED:
         // Stopped jobs start again when the queue does; the user is told it failed, so it must not.
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job.id, 0);
+        cups.cancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job.id, 0);
         return {false, QStringLiteral("The printer %1 stopped the page.").arg(quoted(name))};
     default:
         return {true, QString()};

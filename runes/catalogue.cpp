@@ -1,12 +1,14 @@
 #include "runes/catalogue.h"
 
+#include "runes/resourcepicture.h"
+
 #include <cassert>
 
 namespace {
 
 QImage loadPicture(const QString &resource)
 {
-    QImage picture(resource);
+    QImage picture = resourcePicture(resource);
     assert(!picture.isNull());
     return picture;
 }

@@ -9,10 +9,17 @@ packages=(
   fonts-liberation2 fonts-osifont fonts-dejavu-core
   libcups2-dev
 )
+# Making the Debian package: dpkg-shlibdeps finds its library dependencies.
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--test" ]; then
+  packages+=(dpkg-dev file)
+fi
 if [ "${1:-}" = "--test" ]; then
   # libasan8 and libubsan1: the sanitizer build that make test runs as well.
   packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth fonts-noto-color-emoji
     libasan8 libubsan1)
+  # The installation's checks: AppStream and desktop-entry validators, a clean Debian 12
+  # for the package (scripts/check-deb.sh) and the X tools that watch its windows there.
+  packages+=(appstream desktop-file-utils debootstrap x11-utils)
 fi
 
 missing=()

@@ -10,6 +10,7 @@
 #include "reading/analysis.h"
 #include "reading/clock.h"
 #include "runes/stoneidentification.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/cursors.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -114,6 +114,7 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
                    Qt::WindowCloseButtonHint);
     buildControls();
     buildMenus();
+    nameControls(this);
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     render();
 }
@@ -203,17 +204,18 @@ void Runcstfrm::buildControls()
     // catalogue's pictures, which give the stones the very picture objects they show.
     m_assessed = new QLabel(mat);
     m_assessed->setObjectName(QStringLiteral("Label6"));
+    m_assessed->hide();
     m_marker = new QLabel(mat);
     m_marker->setObjectName(QStringLiteral("Label7"));
+    m_marker->hide();
     for (int face = 1; face <= FaceCount; ++face) {
         auto *holder = new PictureControl(QStringLiteral("Image%1").arg(pictureHolderNumber(face)), QRect(0, 0, 64, 90), mat);
         holder->setPicture(m_catalogue.facePicture(face));
+        holder->hide();
     }
     auto *faceDown = new PictureControl(QStringLiteral("Image30"), QRect(0, 0, 64, 90), mat);
     faceDown->setPicture(m_catalogue.faceDownPicture());
-    for (QWidget *hidden : mat->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^(Label6|Label7|Image([1-9]|1[0-9]|2[0-5]|30|4[1-9]|5[0-6]))$")),
-                                                        Qt::FindDirectChildrenOnly))
-        hidden->hide();
+    faceDown->hide();
 
     // Text fields and buttons lie in front of every drawn control.
     struct FieldRow
@@ -338,6 +340,7 @@ void Runcstfrm::render()
         stone->setPicture(m_state.stone(position).picture);
         stone->move(twipsPoint(m_state.stone(position).place));
     }
+    nameStateControls(centralWidget(), m_state, m_catalogue);
 }
 
 void Runcstfrm::focusSubject()

@@ -1,5 +1,7 @@
 #include "shell/starform6.h"
 
+#include "runes/resourcepicture.h"
+#include "shell/accessiblenames.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/fonts.h"
@@ -14,7 +16,8 @@
 
 StarForm6::StarForm6(std::function<void()> openMainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
-      m_openMainWindow(std::move(openMainWindow)), m_picture(QStringLiteral(":/assets/splash.bmp"))
+      m_openMainWindow(std::move(openMainWindow)),
+      m_picture(resourcePicture(QStringLiteral(":/assets/splash.bmp")))
 {
     // A frameless tool window: no title bar, no frame to resize and, on the common
     // desktops, no entry in the task bar; unlike a splash-screen window it can take
@@ -51,6 +54,7 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &StarForm6::Timer1_Timer);
     m_timer->start();
+    nameControls(this);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

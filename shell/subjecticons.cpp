@@ -1,5 +1,7 @@
 #include "shell/subjecticons.h"
 
+#include "runes/resourcepicture.h"
+
 #include <array>
 
 SubjectIcons::SubjectIcons()
@@ -9,7 +11,7 @@ SubjectIcons::SubjectIcons()
                                              "animal",   "nosmoking", "lightning"};
     for (const char *name : names) {
         const QString key = QString::fromLatin1(name);
-        m_pictures.emplace(key, QImage(resource(key)));
+        m_pictures.emplace(key, resourcePicture(resource(key)));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "support/testapp.h"
 
+#include "shell/accessiblenames.h"
 #include "shell/fonts.h"
 
 void prepareTestApplication()
 {
     installFontSubstitutions();
+    installAccessibility();
 }

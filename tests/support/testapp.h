@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-// Every widget test runs with the program's font substitutions, as main() sets them.
+// Every widget test runs with the program's font substitutions and its accessible roles,
+// as main() sets them.
 void prepareTestApplication();
 
 #define SKELVANE_TEST_MAIN(TestObject)                                                        \

@@ -1,0 +1,237 @@
+// A probe that the benchmark drivers load into a program with LD_PRELOAD, so that the
+// program measured is the one users run, unchanged: the built `skelvane` or the floor
+// window. It watches the program's windows from inside and writes what it measured, one
+// figure a line, to the file descriptor named by SKELVANE_BENCH_FD.
+//
+//   SKELVANE_BENCH_MODE=startup  the moment the first window has painted and flushed its
+//                                picture (CLOCK_MONOTONIC, ns), then the program ends.
+//   SKELVANE_BENCH_MODE=reading  as far as the program goes: the splash is clicked away,
+//                                casts and analyses are timed on the main window with their
+//                                repaints, every information window is opened; then the
+//                                peak resident memory, and the program ends.
+//
+// Time spent in this probe is the same for every program it is loaded into.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QExposeEvent>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <array>
+#include <ctime>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void report(const QByteArray &line)
+{
+    static const int fd = qEnvironmentVariableIntValue("SKELVANE_BENCH_FD");
+    const QByteArray text = line + '\n';
+    if (fd > 2) [[maybe_unused]]
+        auto written = ::write(fd, text.constData(), size_t(text.size()));
+}
+
+// The most resident memory the process has held, in kB.
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+QWidget *widgetOf(const QWindow *window)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window)
+            return widget;
+    }
+    return nullptr;
+}
+
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+void finish()
+{
+    report("peak_kb " + QByteArray::number(peakResidentKb()));
+    ::_exit(0);
+}
+
+class Probe : public QObject
+{
+public:
+    explicit Probe(QByteArray mode) : m_mode(std::move(mode)) {}
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        auto *window = qobject_cast<QWindow *>(receiver);
+        if (event->type() != QEvent::Expose || !window)
+            return false;
+        const qint64 exposed = monotonicNs();
+        // Let the window paint and flush first: what counts is the picture on the screen.
+        receiver->event(event);
+        if (!window->isExposed())
+            return true;
+        QWidget *widget = widgetOf(window);
+        const QString name = widget ? widget->objectName() : QString();
+        if (!m_firstPaint) {
+            m_firstPaint = true;
+            report("exposed_ns " + QByteArray::number(exposed));
+            report("painted_ns " + QByteArray::number(monotonicNs()));
+            if (m_mode == "startup")
+                ::_exit(0);
+        }
+        if (m_mode == "reading" && name != m_lastExposed) {
+            m_lastExposed = name;
+            // Each step runs from the event loop, outside this delivery.
+            QTimer::singleShot(0, this, [this, name] { step(name); });
+        }
+        return true;
+    }
+
+private:
+    // The reading, one step for each window that shows: the splash is clicked away; on
+    // the main window the casts and analyses are timed; then the information windows are
+    // opened one after the other, each closed before the next opens, as a user reads
+    // them; and last all four at once.
+    void step(const QString &exposed)
+    {
+        QWidget *mat = topLevel("Runcstfrm");
+        if (exposed == QLatin1String("StarForm6")) {
+            QMetaObject::invokeMethod(topLevel("StarForm6"), "Form_Click");
+            return;
+        }
+        if (!mat) {
+            // The floor window: nothing more to open.
+            report("peak_one_at_a_time_kb " + QByteArray::number(peakResidentKb()));
+            finish();
+        }
+        if (exposed == QLatin1String("Runcstfrm")) {
+            if (m_read)
+                return; // shown again behind an information window
+            m_read = true;
+            readOnMainWindow(mat);
+        } else if (m_next < InfoWindows.size()) {
+            if (exposed != QLatin1String(InfoWindows[m_next].window))
+                return;
+            topLevel(InfoWindows[m_next].window)->close();
+            QCoreApplication::processEvents();
+            ++m_next;
+        } else {
+            m_allShown.insert(exposed);
+            if (m_allShown.size() < InfoWindows.size())
+                return;
+            QCoreApplication::processEvents();
+            finish();
+        }
+        if (m_next < InfoWindows.size()) {
+            QMetaObject::invokeMethod(mat, InfoWindows[m_next].command);
+        } else {
+            report("peak_one_at_a_time_kb " + QByteArray::number(peakResidentKb()));
+            m_lastExposed.clear();
+            for (const InfoWindow &info : InfoWindows)
+                QMetaObject::invokeMethod(mat, info.command);
+        }
+    }
+
+    // Casts and analyses as a user would make them, each timed with the repaint it
+    // causes, beside a repaint of the whole window alone.
+    void readOnMainWindow(QWidget *mat)
+    {
+        const int rounds = qEnvironmentVariableIsSet("SKELVANE_BENCH_ROUNDS")
+                               ? qEnvironmentVariableIntValue("SKELVANE_BENCH_ROUNDS")
+                               : 200;
+        QCoreApplication::processEvents();
+        qint64 castNs = 0, analysisNs = 0, repaintNs = 0;
+        int castPaints = 0, analysisPaints = 0, repaintPaints = 0;
+        QElapsedTimer clock;
+        for (int i = 0; i < rounds; ++i) {
+            int paints = m_paints;
+            clock.start();
+            QMetaObject::invokeMethod(mat, "Command1_Click");
+            QCoreApplication::processEvents();
+            castNs += clock.nsecsElapsed();
+            castPaints += m_paints - paints;
+
+            paints = m_paints;
+            clock.start();
+            QMetaObject::invokeMethod(mat, "Command4_Click");
+            QCoreApplication::processEvents();
+            analysisNs += clock.nsecsElapsed();
+            analysisPaints += m_paints - paints;
+
+            paints = m_paints;
+            clock.start();
+            for (QWidget *widget : mat->findChildren<QWidget *>())
+                widget->update();
+            QCoreApplication::processEvents();
+            repaintNs += clock.nsecsElapsed();
+            repaintPaints += m_paints - paints;
+        }
+        report("rounds " + QByteArray::number(rounds));
+        report("cast_ns " + QByteArray::number(castNs / rounds) + ' ' +
+               QByteArray::number(double(castPaints) / rounds));
+        report("analysis_ns " + QByteArray::number(analysisNs / rounds) + ' ' +
+               QByteArray::number(double(analysisPaints) / rounds));
+        report("repaint_ns " + QByteArray::number(repaintNs / rounds) + ' ' +
+               QByteArray::number(double(repaintPaints) / rounds));
+    }
+
+    struct InfoWindow
+    {
+        const char *command;
+        const char *window;
+    };
+    static constexpr std::array<InfoWindow, 4> InfoWindows{{
+        {"mnuAbout_Click", "Abtrnfrm"},
+        {"mnurnchart_Click", "Futhrkfrm"},
+        {"MnuRunmal_Click", "Runmalfrm"},
+        {"MnuUsing_Click", "Runhlpfrm"},
+    }};
+
+    QByteArray m_mode;
+    bool m_firstPaint = false;
+    int m_paints = 0;
+    QString m_lastExposed;
+    bool m_read = false;
+    std::size_t m_next = 0;       // the information window opened alone
+    std::set<QString> m_allShown; // information windows shown in the last step
+};
+
+void installProbe()
+{
+    const QByteArray mode = qgetenv("SKELVANE_BENCH_MODE");
+    report("application_ns " + QByteArray::number(monotonicNs()));
+    if (mode.isEmpty() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QCoreApplication::instance()->installEventFilter(new Probe(mode));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)

@@ -1,0 +1,23 @@
+# `make package` (CPack): a Debian package of what `cmake --install` puts in place, under
+# /usr. Its dependencies on shared libraries are found by dpkg-shlibdeps (dpkg-dev); the
+# ones it cannot see are named here: libcups2, which printing loads when first used, and
+# the fonts the windows are set in (DejaVu Sans is Qt's own default face on Debian, for the
+# menus and message boxes where the desktop names none).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME skelvane)
+set(CPACK_PACKAGE_VENDOR "Skelvane developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cast rune stones and read the spread")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Skelvane lays three rune stones on a casting mat, drawn from the 24 letters of the
+Futhark alphabet and a blank stone, shows the odds of the spread and a rating of it,
+and writes a reading of it on a blackboard: the present situation, the action the
+runes suggest and the future. The reading can be printed or saved as a PDF file.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Skelvane developers <developers@skelvane.example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SKELVANE_WEB_PAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fonts-dejavu-core")
+include(CPack)

@@ -1,0 +1,185 @@
+// The Debian package that CPack makes holds what `cmake --install` puts in place, under
+// /usr; it declares the package of every library the program needs, the CUPS library it
+// loads for printing and its fonts; installed with dpkg into an empty root, the installed
+// program starts and shows each of its windows.
+
+#include "installedfiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString output; // standard output
+    QString errors; // standard error
+};
+
+Run run(const QString &program, const QStringList &arguments,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000))
+        return {-1, QString(), QStringLiteral("%1 did not finish").arg(program)};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The package names of a Depends field, without their versions.
+QStringList packageNames(const QString &depends)
+{
+    QStringList names;
+    for (const QString &entry : depends.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names << entry.trimmed().section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+} // namespace
+
+class TestPackage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QString m_deb;
+
+    QString field(const QString &name)
+    {
+        return run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_deb, name})
+            .output.trimmed();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        const QString out = m_work.filePath(QStringLiteral("out"));
+        const Run cpack =
+            run(QStringLiteral(CPACK_COMMAND),
+                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out,
+                 QStringLiteral("--config"), QStringLiteral(BUILD_DIR "/CPackConfig.cmake")});
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output + cpack.errors));
+        const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        QCOMPARE(debs, QStringList{QStringLiteral("skelvane_4.0_amd64.deb")});
+        m_deb = QDir(out).filePath(debs.first());
+    }
+
+    // The control fields a package manager shows.
+    void fields_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Package") << QStringLiteral("Package") << QStringLiteral("skelvane");
+        QTest::newRow("Version") << QStringLiteral("Version") << QStringLiteral("4.0");
+        QTest::newRow("Architecture") << QStringLiteral("Architecture") << QStringLiteral("amd64");
+        QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("games");
+        QTest::newRow("Homepage") << QStringLiteral("Homepage")
+                                  << QStringLiteral(SKELVANE_WEB_PAGE);
+    }
+    void fields()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QCOMPARE(field(name), value);
+    }
+
+    // The package holds the installed files under /usr, and no others.
+    void contents()
+    {
+        const Run listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_deb});
+        QCOMPARE(listing.exitCode, 0);
+        QStringList files;
+        for (const QString &line : listing.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1Char('-')))
+                files << line.section(QLatin1String("./usr/"), 1);
+        }
+        files.sort();
+        QStringList expected = installedFiles();
+        expected.sort();
+        QCOMPARE(files, expected);
+    }
+
+    // Every library the packaged program needs comes from a package that it depends on,
+    // and so do the CUPS library that printing loads and the fonts of the windows.
+    void dependencies()
+    {
+        const QStringList depends = packageNames(field(QStringLiteral("Depends")));
+        QVERIFY2(!depends.isEmpty(), "no Depends field");
+        for (const char *package :
+             {"libcups2", "fonts-liberation2", "fonts-osifont", "fonts-dejavu-core"})
+            QVERIFY2(depends.contains(QLatin1String(package)), package);
+
+        const QString root = m_work.filePath(QStringLiteral("unpacked"));
+        QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, root}).exitCode, 0);
+        const Run dynamic = run(QStringLiteral("readelf"),
+                                {QStringLiteral("-d"), root + QStringLiteral("/usr/bin/skelvane")});
+        QCOMPARE(dynamic.exitCode, 0);
+        const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
+        QStringList libraries;
+        for (auto match = needed.globalMatch(dynamic.output); match.hasNext();)
+            libraries << match.next().captured(1);
+        QVERIFY2(libraries.contains(QLatin1String("libQt6Widgets.so.6")),
+                 qPrintable(dynamic.output));
+        // Printing loads libcups itself, by this name.
+        libraries << QStringLiteral("libcups.so.2");
+        for (const QString &library : libraries) {
+            const Run owner =
+                run(QStringLiteral("dpkg"), {QStringLiteral("-S"), QStringLiteral("*/") + library});
+            QVERIFY2(owner.exitCode == 0, qPrintable(library + owner.errors));
+            const QString package = owner.output.section(QLatin1Char(':'), 0, 0);
+            QVERIFY2(depends.contains(package),
+                     qPrintable(QStringLiteral("%1 comes from %2, not in Depends: %3")
+                                    .arg(library, package, depends.join(QLatin1String(", ")))));
+        }
+    }
+
+    // dpkg installs the package into an empty root (the libraries it depends on are this
+    // system's own), and the installed program there gets through a reading: its splash,
+    // its main window and each information window are shown (the benchmark probe drives
+    // them and says so).
+    void installsAndStarts()
+    {
+        const QString root = m_work.filePath(QStringLiteral("root"));
+        for (const char *folder : {"info", "updates", "triggers"})
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/var/lib/dpkg/") + QLatin1String(folder)));
+        QFile status(root + QStringLiteral("/var/lib/dpkg/status"));
+        QVERIFY(status.open(QIODevice::WriteOnly));
+        status.close();
+        const Run install = run(QStringLiteral("dpkg"), {QStringLiteral("--root=") + root,
+                                                         QStringLiteral("--force-depends"),
+                                                         QStringLiteral("--install"), m_deb});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output + install.errors));
+        QCOMPARE(run(QStringLiteral("dpkg-query"),
+                     {QStringLiteral("--root=") + root, QStringLiteral("-W"),
+                      QStringLiteral("-f=${Status}"), QStringLiteral("skelvane")})
+                     .output,
+                 QStringLiteral("install ok installed"));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("SKELVANE_BENCH_MODE"), QStringLiteral("reading"));
+        environment.insert(QStringLiteral("SKELVANE_BENCH_ROUNDS"), QStringLiteral("2"));
+        environment.insert(QStringLiteral("SKELVANE_BENCH_FD"), QStringLiteral("3"));
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BENCH_PROBE));
+        // The probe writes to descriptor 3, which the shell joins to our standard output.
+        const Run program =
+            run(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" 3>&1 1>/dev/null"),
+                 root + QStringLiteral("/usr/bin/skelvane")},
+                environment);
+        QVERIFY2(program.exitCode == 0, qPrintable(program.errors));
+        for (const char *line : {"painted_ns ", "cast_ns ", "peak_one_at_a_time_kb ", "peak_kb "})
+            QVERIFY2(program.output.contains(QLatin1String(line)), qPrintable(program.output));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"

@@ -1,0 +1,277 @@
+// At a device pixel ratio of 2 every window keeps its layout, twice as many pixels each way,
+// and every picture is scaled pixel for pixel: each pixel of a picture becomes a 2 x 2 block
+// of its own colour, at twice its place, with no blur. Grabbed from the real windows, with
+// Qt's scale factor set to 2 before the application starts.
+
+#include "casting/pcgrandom.h"
+#include "runes/catalogue.h"
+#include "runes/resourcepicture.h"
+#include "shell/picturecontrol.h"
+#include "shell/runcstfrm.h"
+#include "shell/shape.h"
+#include "shell/starform6.h"
+#include "support/castscript.h"
+#include "support/recordingmessageboxes.h"
+#include "support/testapp.h"
+
+#include <QPainter>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+// The widgets of `window`, in the order they are painted: each before its children, and
+// children in the order they were made.
+void paintOrder(QWidget *widget, QList<QWidget *> &order)
+{
+    order << widget;
+    for (QObject *child : widget->children()) {
+        auto *childWidget = qobject_cast<QWidget *>(child);
+        if (childWidget && !childWidget->isWindow() && childWidget->isVisible())
+            paintOrder(childWidget, order);
+    }
+}
+
+// Whether a widget paints over what lies behind it; an empty picture control (one that only
+// takes clicks) and an unfilled rectangle leave the inside as it was.
+bool covers(QWidget *widget)
+{
+    if (auto *picture = qobject_cast<PictureControl *>(widget))
+        return picture->picture() != nullptr;
+    if (auto *shape = qobject_cast<Shape *>(widget))
+        return shape->fill() != Shape::Fill::Transparent;
+    return true;
+}
+
+QRect inWindow(QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+class TestHighDpi : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Catalogue> m_catalogue;
+    RecordingMessageBoxes m_messages;
+    ScriptedRandom m_random;
+    FixedClock m_clock;
+    std::unique_ptr<Runcstfrm> m_window;
+    std::unique_ptr<StarForm6> m_splash;
+
+    QWidget *shownWindow(const QString &name)
+    {
+        for (QWidget *candidate : QApplication::topLevelWidgets()) {
+            if (candidate->objectName() == name && candidate->isVisible())
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // Checks that `picture`, shown by `control` of `window` from the control's top-left
+    // corner at its own size, appears in the window's grab as 2 x 2 blocks of its colours
+    // wherever no control painted later lies over it. Pixels that are not opaque show what
+    // lies behind them and are passed over.
+    void verifyCrisp(QWidget *window, QWidget *control, const QImage &picture)
+    {
+        const QPixmap grabbed = window->grab();
+        QCOMPARE(grabbed.devicePixelRatio(), 2.0);
+        const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+        QList<QWidget *> order;
+        paintOrder(window, order);
+        QRegion visible(QRect(inWindow(control).topLeft(), source.size()) & inWindow(control) &
+                        window->rect());
+        for (qsizetype i = order.indexOf(control) + 1; i < order.size(); ++i) {
+            if (covers(order[i]))
+                visible -= inWindow(order[i]);
+        }
+        QVERIFY2(!visible.isEmpty(), "the picture is hidden");
+        const QPoint origin = inWindow(control).topLeft();
+        int checked = 0;
+        for (const QRect &part : visible) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QRgb expected = source.pixel(x - origin.x(), y - origin.y());
+                    if (qAlpha(expected) != 255)
+                        continue; // the ground behind shows through
+                    const QRgb block = shown.pixel(2 * x, 2 * y);
+                    const bool even = shown.pixel(2 * x + 1, 2 * y) == block &&
+                                      shown.pixel(2 * x, 2 * y + 1) == block &&
+                                      shown.pixel(2 * x + 1, 2 * y + 1) == block;
+                    if (!even || block != expected)
+                        QFAIL(qPrintable(QStringLiteral("%1 at %2,%3: %4%5 where %6 was drawn")
+                                             .arg(control->objectName())
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(even ? QString() : QStringLiteral("blurred, "))
+                                             .arg(block, 8, 16)
+                                             .arg(expected, 8, 16)));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 0);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+
+    void init()
+    {
+        Seams seams;
+        seams.messages = &m_messages;
+        seams.random = &m_random;
+        seams.clock = &m_clock;
+        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
+        m_window->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->devicePixelRatio(), 2.0);
+    }
+
+    void cleanup()
+    {
+        m_splash.reset();
+        m_window.reset();
+    }
+
+    // Every window keeps its size in logical pixels and is grabbed at twice as many.
+    void windowsKeepTheirSize_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Runcstfrm") << "Runcstfrm" << QSize(522, 432);
+        QTest::newRow("StarForm6") << "StarForm6" << QSize(452, 450);
+        QTest::newRow("Abtrnfrm") << "Abtrnfrm" << QSize(308, 227);
+        QTest::newRow("Futhrkfrm") << "Futhrkfrm" << QSize(361, 236);
+        QTest::newRow("Runmalfrm") << "Runmalfrm" << QSize(576, 458);
+        QTest::newRow("Runhlpfrm") << "Runhlpfrm" << QSize(444, 423);
+    }
+    void windowsKeepTheirSize()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QWidget *shown = open(window);
+        QVERIFY(shown);
+        QWidget *client = window == QLatin1String("Runcstfrm") ? m_window->centralWidget() : shown;
+        QCOMPARE(client->size(), size);
+        QCOMPARE(shown->grab().size(), shown->size() * 2);
+    }
+
+    // The pictures of every window are drawn pixel for pixel at twice their size.
+    void picturesCrisp_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("afterCast");
+        QTest::newRow("left stone at start-up") << "Runcstfrm"
+                                                << "Image27" << false;
+        QTest::newRow("centre stone at start-up") << "Runcstfrm"
+                                                  << "Image28" << false;
+        QTest::newRow("left stone after a cast") << "Runcstfrm"
+                                                 << "Image27" << true;
+        QTest::newRow("centre stone after a cast") << "Runcstfrm"
+                                                   << "Image28" << true;
+        QTest::newRow("right stone after a cast") << "Runcstfrm"
+                                                  << "Image29" << true;
+        QTest::newRow("subject icon") << "Runcstfrm"
+                                      << "Image37" << false;
+        QTest::newRow("splash picture") << "StarForm6"
+                                        << "StarForm6" << false;
+        QTest::newRow("About icon") << "Abtrnfrm"
+                                    << "Image1" << false;
+        QTest::newRow("Futhark chart") << "Futhrkfrm"
+                                       << "Image1" << false;
+        QTest::newRow("Runes and Runemal icon") << "Runmalfrm"
+                                                << "Picture1" << false;
+        QTest::newRow("help picture") << "Runhlpfrm"
+                                      << "Image1" << false;
+    }
+    void picturesCrisp()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(bool, afterCast);
+        if (afterCast) {
+            m_random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
+            m_window->Command1_Click();
+        }
+        m_window->setIconBarShown(true);
+        QWidget *shown = open(window);
+        QVERIFY(shown);
+        QWidget *picture = control == window ? shown : shown->findChild<QWidget *>(control);
+        QVERIFY(picture);
+        const QImage drawn = control == QLatin1String("StarForm6")
+                                 ? resourcePicture(QStringLiteral(":/assets/splash.bmp"))
+                                 : *qobject_cast<PictureControl *>(picture)->picture();
+        verifyCrisp(shown, picture, drawn);
+    }
+
+    // The icon that is scaled to fit its control is scaled pixel for pixel too: it shows
+    // only its own colours and the bar's green behind it, none mixed from two.
+    void scaledIconUnblurred()
+    {
+        m_window->setIconBarShown(true);
+        auto *icon = m_window->findChild<PictureControl *>(QStringLiteral("Image26"));
+        QSet<QRgb> colours{qRgb(0, 128, 0)};
+        const QImage picture = icon->picture()->convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) == 255)
+                    colours.insert(picture.pixel(x, y));
+            }
+        }
+        const QImage shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place = inWindow(icon);
+        for (int y = 2 * place.top(); y < 2 * (place.bottom() + 1); ++y) {
+            for (int x = 2 * place.left(); x < 2 * (place.right() + 1); ++x) {
+                if (!colours.contains(shown.pixel(x, y) | 0xff000000))
+                    QFAIL(qPrintable(QStringLiteral("a mixed colour %1 at %2,%3")
+                                         .arg(shown.pixel(x, y), 8, 16)
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+    }
+
+private:
+    QWidget *open(const QString &window)
+    {
+        if (window == QLatin1String("Runcstfrm"))
+            return m_window.get();
+        if (window == QLatin1String("StarForm6")) {
+            m_splash = std::make_unique<StarForm6>([] {});
+            m_splash->show();
+            if (!QTest::qWaitForWindowExposed(m_splash.get()))
+                return nullptr;
+            return m_splash.get();
+        }
+        if (window == QLatin1String("Abtrnfrm"))
+            m_window->mnuAbout_Click();
+        else if (window == QLatin1String("Futhrkfrm"))
+            m_window->mnurnchart_Click();
+        else if (window == QLatin1String("Runmalfrm"))
+            m_window->MnuRunmal_Click();
+        else if (window == QLatin1String("Runhlpfrm"))
+            m_window->MnuUsing_Click();
+        QWidget *shown = shownWindow(window);
+        if (shown && !QTest::qWaitForWindowExposed(shown))
+            return nullptr;
+        return shown;
+    }
+};
+
+// The scale factor must be set before the application starts.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    prepareTestApplication();
+    TestHighDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_highdpi.moc"
