@@ -11,7 +11,7 @@ public:
     struct Look
     {
         QColor text = Qt::black;
-        QColor ground;             // invalid: transparent
+        QColor ground; // invalid: transparent
         bool border = false;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
         bool wrap = false;

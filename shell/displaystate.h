@@ -22,23 +22,26 @@ struct Stone
 
 struct DisplayState
 {
-    QString title;            // Label1
-    QString message;          // Label4
-    QString opening;          // Text2
-    QString presentHeading;   // Text3
-    QString presentReading;   // Text5
-    QString actionHeading;    // Text6
-    QString actionReading;    // Text7
-    QString futureHeading;    // Text8
-    QString futureReading;    // Text9
-    QString odds;             // Label3
-    QString subject;          // Text10
-    QString assessedSubject;  // Label6, never shown
-    QString stateMarker;      // Label7, never shown
+    QString title;           // Label1
+    QString message;         // Label4
+    QString opening;         // Text2
+    QString presentHeading;  // Text3
+    QString presentReading;  // Text5
+    QString actionHeading;   // Text6
+    QString actionReading;   // Text7
+    QString futureHeading;   // Text8
+    QString futureReading;   // Text9
+    QString odds;            // Label3
+    QString subject;         // Text10
+    QString assessedSubject; // Label6, never shown
+    QString stateMarker;     // Label7, never shown
     std::array<Stone, 3> stones;
 
     Stone &stone(Position position) { return stones[static_cast<std::size_t>(position)]; }
-    const Stone &stone(Position position) const { return stones[static_cast<std::size_t>(position)]; }
+    const Stone &stone(Position position) const
+    {
+        return stones[static_cast<std::size_t>(position)];
+    }
 
     bool operator==(const DisplayState &) const = default;
 

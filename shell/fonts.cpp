@@ -7,10 +7,14 @@ void installFontSubstitutions()
     // Liberation Sans has Arial's metrics; at 11 pixels bold it sets the blackboard's
     // longest texts within a few pixels of the old bitmap face, and it stays sharp
     // when scaled. osifont is an ISO 3098 lettering face, the look "Technical" had.
-    QFont::insertSubstitutions(Fonts::SansSerif, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitutions(Fonts::Small, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitutions(Fonts::Technical, QStringList() << QStringLiteral("osifont") << QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitutions(Fonts::Black, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(Fonts::SansSerif, QStringList() << QStringLiteral("Liberation Sans")
+                                                               << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(Fonts::Small, QStringList() << QStringLiteral("Liberation Sans")
+                                                           << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(Fonts::Technical, QStringList() << QStringLiteral("osifont")
+                                                               << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(Fonts::Black, QStringList() << QStringLiteral("Liberation Sans")
+                                                           << QStringLiteral("DejaVu Sans"));
 }
 
 QFont designFont(const QString &family, double points, bool bold, bool italic, bool underline)

@@ -12,8 +12,7 @@ class PictureControl : public QWidget
 public:
     enum class Size { Own, Stretch };
 
-    PictureControl(const QString &name, const QRect &place, QWidget *parent,
-                   Size size = Size::Own);
+    PictureControl(const QString &name, const QRect &place, QWidget *parent, Size size = Size::Own);
 
     const QImage *picture() const { return m_picture; }
     void setPicture(const QImage *picture);

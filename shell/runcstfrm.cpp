@@ -115,7 +115,8 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
     buildControls();
     buildMenus();
     nameControls(this);
-    setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+    setFixedSize(centralWidget()->width(),
+                 centralWidget()->height() + menuBar()->sizeHint().height());
     render();
 }
 
@@ -143,15 +144,19 @@ void Runcstfrm::buildControls()
     using B = Shape::Border;
 
     // Drawn from back to front: each control created lies in front of the ones before.
-    new Shape(QStringLiteral("Shape1"), twipsRect(405, 0, 7245, 495), solid(Green, B::Solid, Green), mat);
-    new Shape(QStringLiteral("Shape7"), twipsRect(345, 3885, 6975, 510), solid(Green, B::Solid, Green), mat);
-    new Shape(QStringLiteral("Shape9"), twipsRect(0, 0, 500, 6435), solid(Green, B::None, Green), mat);
+    new Shape(QStringLiteral("Shape1"), twipsRect(405, 0, 7245, 495), solid(Green, B::Solid, Green),
+              mat);
+    new Shape(QStringLiteral("Shape7"), twipsRect(345, 3885, 6975, 510),
+              solid(Green, B::Solid, Green), mat);
+    new Shape(QStringLiteral("Shape9"), twipsRect(0, 0, 500, 6435), solid(Green, B::None, Green),
+              mat);
 
     for (const IconRow &row : iconsBackToFront()) {
         const bool scaled = QByteArray(row.name) == "Image26";
-        auto *icon = new PictureControl(QString::fromLatin1(row.name),
-                                        twipsRect(row.left, row.top, scaled ? 405 : 480, scaled ? 435 : 480),
-                                        mat, scaled ? PictureControl::Size::Stretch : PictureControl::Size::Own);
+        auto *icon = new PictureControl(
+            QString::fromLatin1(row.name),
+            twipsRect(row.left, row.top, scaled ? 405 : 480, scaled ? 435 : 480), mat,
+            scaled ? PictureControl::Size::Stretch : PictureControl::Size::Own);
         icon->setPicture(m_icons.picture(QString::fromLatin1(row.picture)));
         connect(icon, &PictureControl::clicked, this, row.handler);
     }
@@ -163,8 +168,9 @@ void Runcstfrm::buildControls()
 
     const std::array<const char *, 3> stoneNames{"Image27", "Image28", "Image29"};
     for (Position position : AllPositions) {
-        auto *stone = new PictureControl(QString::fromLatin1(stoneNames[std::size_t(position)]),
-                                         QRect(twipsPoint(m_state.stone(position).place), QSize(64, 90)), mat);
+        auto *stone = new PictureControl(
+            QString::fromLatin1(stoneNames[std::size_t(position)]),
+            QRect(twipsPoint(m_state.stone(position).place), QSize(64, 90)), mat);
         stone->setCursor(Qt::CrossCursor);
         m_stones[std::size_t(position)] = stone;
     }
@@ -174,30 +180,39 @@ void Runcstfrm::buildControls()
 
     m_message = new Caption(QStringLiteral("Label4"), twipsRect(756, 3096, 6276, 228), bold,
                             {QColor(192, 192, 0), Mat, false, Qt::AlignCenter}, mat);
-    auto *subjectCaption = new Caption(QStringLiteral("Label2"), twipsRect(1584, 4068, 840, 228), regular,
-                                       {Silver, {}, false, Qt::AlignRight | Qt::AlignTop}, mat);
+    auto *subjectCaption =
+        new Caption(QStringLiteral("Label2"), twipsRect(1584, 4068, 840, 228), regular,
+                    {Silver, {}, false, Qt::AlignRight | Qt::AlignTop}, mat);
     subjectCaption->setText(QStringLiteral("SUBJECT :"));
     connect(subjectCaption, &Caption::clicked, this, &Runcstfrm::focusSubject);
 
-    new Shape(QStringLiteral("Shape3"), twipsRect(5976, 3924, 1200, 444), solid(Grey, B::Solid, Silver, 2), mat);
-    new Shape(QStringLiteral("Shape6"), twipsRect(720, 756, 6384, 2820), frame(Olive, 3, B::Dotted), mat);
-    new Line(QStringLiteral("Line2"), twipsPoint({540, 3888}), twipsPoint({7236, 3888}), Green, mat);
+    new Shape(QStringLiteral("Shape3"), twipsRect(5976, 3924, 1200, 444),
+              solid(Grey, B::Solid, Silver, 2), mat);
+    new Shape(QStringLiteral("Shape6"), twipsRect(720, 756, 6384, 2820), frame(Olive, 3, B::Dotted),
+              mat);
+    new Line(QStringLiteral("Line2"), twipsPoint({540, 3888}), twipsPoint({7236, 3888}), Green,
+             mat);
     new Shape(QStringLiteral("Shape8"), twipsRect(576, 576, 6672, 3180), frame(Olive, 3), mat);
     new Shape(QStringLiteral("Shape12"), twipsRect(0, 6408, 9588, 156),
               solid(Qt::black, B::Solid, palette().color(QPalette::WindowText)), mat);
-    new Shape(QStringLiteral("Shape11"), twipsRect(7305, -15, 2280, 6525), solid(Green, B::None, Green), mat);
-    new Shape(QStringLiteral("Shape2"), twipsRect(570, 4485, 6675, 1815), solid(Qt::black, B::Solid, Qt::black, 12), mat);
+    new Shape(QStringLiteral("Shape11"), twipsRect(7305, -15, 2280, 6525),
+              solid(Green, B::None, Green), mat);
+    new Shape(QStringLiteral("Shape2"), twipsRect(570, 4485, 6675, 1815),
+              solid(Qt::black, B::Solid, Qt::black, 12), mat);
 
-    auto *probability = new Caption(QStringLiteral("Label5"), twipsRect(4320, 5976, 1200, 228), regular,
-                                    {Green, Qt::black, false, Qt::AlignRight | Qt::AlignTop}, mat);
+    auto *probability =
+        new Caption(QStringLiteral("Label5"), twipsRect(4320, 5976, 1200, 228), regular,
+                    {Green, Qt::black, false, Qt::AlignRight | Qt::AlignTop}, mat);
     probability->setText(QStringLiteral("PROBABILITY"));
     connect(probability, &Caption::clicked, this, &Runcstfrm::focusSubject);
     m_odds = new Caption(QStringLiteral("Label3"), twipsRect(5610, 5940, 1530, 255), regular,
                          {Green, {}, true, Qt::AlignCenter}, mat);
     connect(m_odds, &Caption::clicked, this, &Runcstfrm::focusSubject);
 
-    m_iconCover = new Shape(QStringLiteral("Shape10"), twipsRect(0, -72, 490, 6528), solid(Green, B::Solid, Green), mat);
-    new Shape(QStringLiteral("Shape13"), twipsRect(-36, 6372, 9624, 156), solid(Green, B::None, Green), mat);
+    m_iconCover = new Shape(QStringLiteral("Shape10"), twipsRect(0, -72, 490, 6528),
+                            solid(Green, B::Solid, Green), mat);
+    new Shape(QStringLiteral("Shape13"), twipsRect(-36, 6372, 9624, 156),
+              solid(Green, B::None, Green), mat);
     new Shape(QStringLiteral("Image57"), twipsRect(4980, 30, 2280, 405), frame(Qt::black, 1), mat);
 
     // Never shown: the assessed subject, the state marker, and the holders of the
@@ -209,7 +224,8 @@ void Runcstfrm::buildControls()
     m_marker->setObjectName(QStringLiteral("Label7"));
     m_marker->hide();
     for (int face = 1; face <= FaceCount; ++face) {
-        auto *holder = new PictureControl(QStringLiteral("Image%1").arg(pictureHolderNumber(face)), QRect(0, 0, 64, 90), mat);
+        auto *holder = new PictureControl(QStringLiteral("Image%1").arg(pictureHolderNumber(face)),
+                                          QRect(0, 0, 64, 90), mat);
         holder->setPicture(m_catalogue.facePicture(face));
         holder->hide();
     }
@@ -238,8 +254,10 @@ void Runcstfrm::buildControls()
         m_fields[field->objectName()] = field;
     }
 
-    m_subject = new SubjectBox(QStringLiteral("Text10"), twipsRect(2520, 4032, 2964, 270), bold, mat);
-    connect(m_subject, &QLineEdit::textChanged, this, [this](const QString &text) { m_state.subject = text; });
+    m_subject =
+        new SubjectBox(QStringLiteral("Text10"), twipsRect(2520, 4032, 2964, 270), bold, mat);
+    connect(m_subject, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_state.subject = text; });
 
     auto *cast = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&CAST"),
                                    twipsRect(6012, 3960, 1128, 372), bold, mat);
@@ -275,7 +293,8 @@ void Runcstfrm::buildMenus()
         std::vector<Command> commands;
     };
     const std::vector<Menu> menus{
-        {"mnuOptions", "&Options",
+        {"mnuOptions",
+         "&Options",
          {{"mnuCast", "&Cast Runes", Qt::Key_F5, &Runcstfrm::mnuCast_Click},
           {"mnuAnalyse", "&Analyse Spread", Qt::Key_F6, &Runcstfrm::mnuAnalyse_Click},
           {"IconMnu", "&Icon Bar On/Off", Qt::CTRL | Qt::Key_I, &Runcstfrm::IconMnu_Click},
@@ -284,10 +303,12 @@ void Runcstfrm::buildMenus()
           {"mnuprint", "&Print Analysis", Qt::Key_F8, &Runcstfrm::mnuprint_Click},
           {"menudash1", "", {}, nullptr},
           {"mnuQuit", "E&xit Skelvane", Qt::CTRL | Qt::Key_X, &Runcstfrm::mnuQuit_Click}}},
-        {"mnuHelp", "&Help",
+        {"mnuHelp",
+         "&Help",
          {{"MnuUsing", "&Using the Skelvane", Qt::Key_F1, &Runcstfrm::MnuUsing_Click},
           {"mnuAbout", "&About Skelvane", Qt::Key_F2, &Runcstfrm::mnuAbout_Click}}},
-        {"MnuInfo", "&Info",
+        {"MnuInfo",
+         "&Info",
          {{"MnuRunmal", "&Runes and Runemal", Qt::Key_F3, &Runcstfrm::MnuRunmal_Click},
           {"mnurnchart", "&Futhark", Qt::Key_F4, &Runcstfrm::mnurnchart_Click}}},
     };
@@ -296,8 +317,9 @@ void Runcstfrm::buildMenus()
         entry->setObjectName(QString::fromLatin1(menu.name));
         entry->menuAction()->setObjectName(QString::fromLatin1(menu.name));
         for (const Command &command : menu.commands) {
-            QAction *action = command.handler ? entry->addAction(QString::fromLatin1(command.caption))
-                                              : entry->addSeparator();
+            QAction *action = command.handler
+                                  ? entry->addAction(QString::fromLatin1(command.caption))
+                                  : entry->addSeparator();
             action->setObjectName(QString::fromLatin1(command.name));
             if (!command.handler)
                 continue;
@@ -521,8 +543,8 @@ void Runcstfrm::IconMnu_Click()
 
 void Runcstfrm::mnuQuit_Click()
 {
-    if (m_seams.messages->ask(this, QStringLiteral("Are You Sure ?"), QStringLiteral("Exit Skelvane"),
-                              MessageBoxes::Icon::Question))
+    if (m_seams.messages->ask(this, QStringLiteral("Are You Sure ?"),
+                              QStringLiteral("Exit Skelvane"), MessageBoxes::Icon::Question))
         endProgram();
 }
 

@@ -1,11 +1,11 @@
 // The casting-mat window: start contents, CLEAR, the focus rule, shortcuts and
 // access keys, the exit question, stacking and fonts, driven as a user would.
 
+#include "casting/pcgrandom.h"
 #include "shell/caption.h"
 #include "shell/commandbutton.h"
 #include "shell/displayfield.h"
 #include "shell/picturecontrol.h"
-#include "casting/pcgrandom.h"
 #include "shell/runcstfrm.h"
 #include "support/fakes.h"
 #include "support/recordingmessageboxes.h"
@@ -42,7 +42,10 @@ class TestRuncstfrm : public QObject
             return field->text();
         return control<QLabel>(name)->text();
     }
-    const QImage *stonePicture(const char *name) { return control<PictureControl>(name)->picture(); }
+    const QImage *stonePicture(const char *name)
+    {
+        return control<PictureControl>(name)->picture();
+    }
     QLineEdit *subjectBox() { return control<QLineEdit>("Text10"); }
     QAction *action(const char *name) { return control<QAction>(name); }
 
@@ -71,7 +74,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Skelvane"));
         QCOMPARE(text("Label1"), QStringLiteral(" SKELVANE "));
         QCOMPARE(text("Label4"), QString());
-        QCOMPARE(text("Text2"), QStringLiteral("     ENTER A SUBJECT IN THE BOX ABOVE, THEN CAST THE RUNES."));
+        QCOMPARE(text("Text2"),
+                 QStringLiteral("     ENTER A SUBJECT IN THE BOX ABOVE, THEN CAST THE RUNES."));
         QCOMPARE(text("Text3"), QString());
         QCOMPARE(text("Text5"), QString());
         QCOMPARE(text("Text6"), QString());
@@ -126,8 +130,8 @@ private Q_SLOTS:
         }
         QCOMPARE(m_window->state(), once);
         QCOMPARE(text("Label1"), QStringLiteral("   O.K.  READY"));
-        for (const char *name : {"Label4", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9",
-                                 "Label3", "Text10"})
+        for (const char *name : {"Label4", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8",
+                                 "Text9", "Label3", "Text10"})
             QVERIFY2(text(name).isEmpty(), name);
         for (const char *name : {"Image27", "Image28", "Image29"})
             QCOMPARE(stonePicture(name), m_catalogue->faceDownPicture());
@@ -143,8 +147,8 @@ private Q_SLOTS:
     void focusRule_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9", "Label1",
-                                 "Label2", "Label3", "Label5"})
+        for (const char *name : {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9",
+                                 "Label1", "Label2", "Label3", "Label5"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void focusRule()
@@ -300,7 +304,8 @@ private Q_SLOTS:
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
                      qPrintable(label->objectName()));
-            QVERIFY2(metrics.height() <= label->contentsRect().height() + 2, qPrintable(label->objectName()));
+            QVERIFY2(metrics.height() <= label->contentsRect().height() + 2,
+                     qPrintable(label->objectName()));
             checked << label;
         }
         for (DisplayField *field : m_window->findChildren<DisplayField *>()) {
@@ -313,7 +318,8 @@ private Q_SLOTS:
         for (CommandButton *button : m_window->findChildren<CommandButton *>()) {
             const QFontMetrics metrics(button->font());
             const QString shown = QString(button->text()).remove(QLatin1Char('&'));
-            QVERIFY2(metrics.horizontalAdvance(shown) <= button->width() - 6, qPrintable(button->objectName()));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= button->width() - 6,
+                     qPrintable(button->objectName()));
             QVERIFY2(metrics.height() <= button->height() - 4, qPrintable(button->objectName()));
             checked << button;
         }

@@ -5,8 +5,8 @@
 // The numbers of one whole cast that lays the given faces: the odds number r, one
 // draw attempt with three uprights and the inverted candidate, the selector, and the
 // six place numbers.
-inline QList<float> castScript(float oddsR, int left, int centre, int right, int candidate, int selector,
-                               float place = 0.5f)
+inline QList<float> castScript(float oddsR, int left, int centre, int right, int candidate,
+                               int selector, float place = 0.5f)
 {
     return {oddsR,
             numberFor(left, 25, 1),
@@ -14,5 +14,10 @@ inline QList<float> castScript(float oddsR, int left, int centre, int right, int
             numberFor(right, 25, 1),
             numberFor(candidate, 16, 26),
             numberFor(selector, 8, 1),
-            place, place, place, place, place, place};
+            place,
+            place,
+            place,
+            place,
+            place,
+            place};
 }

@@ -6,11 +6,11 @@
 // as main() sets them.
 void prepareTestApplication();
 
-#define SKELVANE_TEST_MAIN(TestObject)                                                        \
-    int main(int argc, char *argv[])                                                           \
-    {                                                                                          \
-        QApplication app(argc, argv);                                                          \
-        prepareTestApplication();                                                              \
-        TestObject test;                                                                       \
-        return QTest::qExec(&test, argc, argv);                                                \
+#define SKELVANE_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        prepareTestApplication();                                                                  \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
