@@ -13,10 +13,16 @@
 
 #include <QApplication>
 
+#include <malloc.h>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Keep the C library's threshold for large blocks where it starts. Left alone, it rises
+    // to the size of the first large block freed (the splash picture), and from then on the
+    // pictures and window buffers of closed windows stay in the heap, resident, instead of
+    // going back to the system.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skelvane"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
