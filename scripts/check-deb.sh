@@ -86,14 +86,16 @@ display=:$(head -1 "$packages/display")
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-chroot "$root" env DISPLAY="$display" XDG_RUNTIME_DIR=/tmp /usr/bin/skelvane >/dev/null 2>&1 &
+# On the X display: the tests run with QT_QPA_PLATFORM=offscreen, which must not reach it.
+chroot "$root" env QT_QPA_PLATFORM=xcb DISPLAY="$display" XDG_RUNTIME_DIR=/tmp /usr/bin/skelvane >"$packages/program.log" 2>&1 &
 program_pid=$!
 mkdir -p "$shots"
 
 # Waits for a window named "Skelvane" whose size matches a pattern to be mapped.
 wait_for_window() {
   local size=$1 what=$2
-  for _ in $(seq 200); do
+  # A minute: a loaded machine starts the program slowly.
+  for _ in $(seq 600); do
     if xwininfo -display "$display" -root -tree 2>/dev/null | grep '"Skelvane"' | grep -Eq " ${size}\+"; then
       sleep 0.5
       if command -v import >/dev/null; then
@@ -107,6 +109,15 @@ wait_for_window() {
     sleep 0.1
   done
   echo "check-deb: the $what window did not appear" >&2
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "check-deb: the program is still running" >&2
+  else
+    local status=0
+    wait "$program_pid" || status=$?
+    echo "check-deb: the program ended with status $status" >&2
+  fi
+  echo "check-deb: the program's output:" >&2
+  cat "$packages/program.log" >&2
   xwininfo -display "$display" -root -tree >&2 || true
   return 1
 }
