@@ -150,7 +150,9 @@ private:
             finish();
         }
         if (m_next < InfoWindows.size()) {
-            QMetaObject::invokeMethod(mat, InfoWindows[m_next].command);
+            // Queued, as a user's next click comes: by then the event loop has deleted the
+            // window just closed.
+            QMetaObject::invokeMethod(mat, InfoWindows[m_next].command, Qt::QueuedConnection);
         } else {
             report("peak_one_at_a_time_kb " + QByteArray::number(peakResidentKb()));
             m_lastExposed.clear();
