@@ -43,9 +43,7 @@ private Q_SLOTS:
     {
         if (!m_queue.available())
             QSKIP(CupsTestQueue::skipReason());
-        QVERIFY(m_queue.restore());
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
-        m_queue.emptyPdfFolder();
+        QVERIFY(m_queue.reset(PrintTimeout));
     }
 
     void cleanup()

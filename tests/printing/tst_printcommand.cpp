@@ -7,6 +7,7 @@
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
+#include "support/nocupsserver.h"
 #include "support/pdftext.h"
 #include "support/printedpagecheck.h"
 #include "support/recordingmessageboxes.h"
@@ -24,30 +25,6 @@
 namespace {
 
 constexpr int PrintTimeout = 60000;
-
-// For the length of one test, no CUPS server answers: the machine has no printer at all.
-class NoCupsServer
-{
-public:
-    explicit NoCupsServer(const QString &nowhere)
-        : m_had(qEnvironmentVariableIsSet("CUPS_SERVER")), m_was(qgetenv("CUPS_SERVER"))
-    {
-        qputenv("CUPS_SERVER", QFile::encodeName(nowhere));
-        cupsSetServer(nullptr); // libcups reads the variable again
-    }
-    ~NoCupsServer()
-    {
-        if (m_had)
-            qputenv("CUPS_SERVER", m_was);
-        else
-            qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-    }
-
-private:
-    bool m_had;
-    QByteArray m_was;
-};
 
 } // namespace
 
@@ -134,11 +111,8 @@ private Q_SLOTS:
         m_pdfFiles = RecordingPdfFileDialog();
         m_random = ScriptedRandom();
         m_folder = std::make_unique<QTemporaryDir>();
-        if (m_queue.available()) {
-            QVERIFY(m_queue.restore());
-            QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
-            m_queue.emptyPdfFolder();
-        }
+        if (m_queue.available())
+            QVERIFY(m_queue.reset(PrintTimeout));
         Seams seams;
         seams.messages = &m_messages;
         seams.random = &m_random;

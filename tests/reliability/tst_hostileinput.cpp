@@ -154,11 +154,8 @@ private Q_SLOTS:
         m_messages = RecordingMessageBoxes();
         m_pdfFiles = RecordingPdfFileDialog();
         m_random = ScriptedRandom();
-        if (m_queue.available()) {
-            QVERIFY(m_queue.restore());
-            QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
-            m_queue.emptyPdfFolder();
-        }
+        if (m_queue.available())
+            QVERIFY(m_queue.reset(PrintTimeout));
         Seams seams;
         seams.messages = &m_messages;
         seams.random = &m_random;

@@ -68,9 +68,7 @@ private:
     {
         if (!m_queue.available())
             return;
-        QVERIFY(m_queue.restore());
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
-        m_queue.emptyPdfFolder();
+        QVERIFY(m_queue.reset(PrintTimeout));
     }
 
 private Q_SLOTS:

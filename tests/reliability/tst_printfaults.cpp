@@ -7,6 +7,7 @@
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
+#include "support/nocupsserver.h"
 #include "support/pdftext.h"
 #include "support/printedpagecheck.h"
 #include "support/recordingmessageboxes.h"
@@ -52,30 +53,6 @@ public:
 
 private:
     CupsPrinter m_cups;
-};
-
-// For as long as it lives, no CUPS server answers: the one there was has gone away.
-class ServerGone
-{
-public:
-    explicit ServerGone(const QString &nowhere)
-        : m_had(qEnvironmentVariableIsSet("CUPS_SERVER")), m_was(qgetenv("CUPS_SERVER"))
-    {
-        qputenv("CUPS_SERVER", QFile::encodeName(nowhere));
-        cupsSetServer(nullptr); // libcups reads the variable again
-    }
-    ~ServerGone()
-    {
-        if (m_had)
-            qputenv("CUPS_SERVER", m_was);
-        else
-            qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-    }
-
-private:
-    bool m_had;
-    QByteArray m_was;
 };
 
 // A file system of 64 KiB in memory, mounted on a folder, holding `earlier` as reading.pdf
@@ -194,11 +171,8 @@ private Q_SLOTS:
         m_printer.vanish = nullptr;
         m_printer.checkPassed = false;
         m_folder = std::make_unique<QTemporaryDir>();
-        if (m_queue.available()) {
-            QVERIFY(m_queue.restore());
-            QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
-            m_queue.emptyPdfFolder();
-        }
+        if (m_queue.available())
+            QVERIFY(m_queue.reset(PrintTimeout));
         Seams seams;
         seams.messages = &m_messages;
         seams.random = &m_random;
@@ -267,7 +241,7 @@ private Q_SLOTS:
         } else if (!file.isEmpty()) {
             path = m_folder->filePath(file);
         }
-        std::unique_ptr<ServerGone> serverGone;
+        std::unique_ptr<NoCupsServer> serverGone;
         if (fault == QLatin1String("queue deleted")) {
             QVERIFY(m_queue.addQueue(Vanishing));
             m_vanishingQueue = true;
@@ -279,7 +253,7 @@ private Q_SLOTS:
         } else {
             const QString nowhere = m_folder->filePath(QStringLiteral("no-server.sock"));
             m_printer.vanish = [&serverGone, nowhere] {
-                serverGone = std::make_unique<ServerGone>(nowhere);
+                serverGone = std::make_unique<NoCupsServer>(nowhere);
             };
         }
         const int jobsBefore = m_queue.jobCount();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 
 #include <cups/cups.h>
 
@@ -77,6 +78,18 @@ bool CupsTestQueue::accept() const
 bool CupsTestQueue::restore() const
 {
     return run(QStringLiteral("cancel"), {QStringLiteral("-a"), m_name}) && enable() && accept();
+}
+
+bool CupsTestQueue::reset(int timeoutMs) const
+{
+    if (!restore())
+        return false;
+    if (!QTest::qWaitFor([this] { return idle(); }, timeoutMs)) {
+        qWarning("the CUPS test queue %s is still busy after %d ms", qPrintable(m_name), timeoutMs);
+        return false;
+    }
+    emptyPdfFolder();
+    return true;
 }
 
 bool CupsTestQueue::addQueue(const QString &name) const

@@ -32,6 +32,9 @@ public:
     bool accept() const;
     // Starts the queue and lets it take jobs again, and cancels what it holds.
     bool restore() const;
+    // As a test begins: restored, idle within `timeoutMs`, its PDF folder empty; false with
+    // a warning when the queue cannot be restored or stays busy.
+    bool reset(int timeoutMs) const;
 
     // Another queue on the same server, writing to the same folder; removing a queue and
     // choosing the default printer, as an administrator does with lpadmin.
