@@ -1,15 +1,16 @@
 #include "casting/pcgrandom.h"
-#include "info/desktopurlopener.h"
-#include "printing/cupsprinter.h"
+#include "controls/accessiblenames.h"
+#include "controls/fonts.h"
+#include "controls/programicon.h"
+#include "core/product.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
-#include "shell/accessiblenames.h"
-#include "shell/fonts.h"
-#include "shell/messageboxes.h"
-#include "shell/programicon.h"
-#include "shell/qtpdffiledialog.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
+#include "system/cupsprinter.h"
+#include "system/desktopurlopener.h"
+#include "system/qtmessageboxes.h"
+#include "system/qtpdffiledialog.h"
 
 #include <QApplication>
 
@@ -24,10 +25,10 @@ int main(int argc, char *argv[])
     // going back to the system.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Skelvane"));
-    QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    QApplication::setApplicationName(Product::Name);
+    QApplication::setApplicationVersion(Product::Version);
     // The desktop links the windows to the installed launcher and icon by this name.
-    QApplication::setDesktopFileName(QStringLiteral("org.skelvane.Skelvane"));
+    QApplication::setDesktopFileName(Product::ApplicationId);
     installFontSubstitutions();
     installAccessibility();
     QApplication::setWindowIcon(programIcon());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "casting/randomsource.h"
-#include "shell/displaystate.h"
+#include "core/displaystate.h"
 
 // The stone areas: a stone's left edge is left + floor(r * width), its top edge
 // top + floor(r * height), in twips.

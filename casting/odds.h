@@ -1,6 +1,7 @@
 #pragma once
 
 #include "casting/randomsource.h"
+#include "core/texts.h"
 
 #include <QString>
 
@@ -14,10 +15,3 @@ void writeOddsText(QString &line, double odds);
 
 // The title line's rating of the odds number.
 const QString &rating(double odds);
-
-namespace Ratings {
-inline const QString Brilliant = QStringLiteral("BRILLIANT");
-inline const QString Good = QStringLiteral("GOOD SPREAD");
-inline const QString Blank = QStringLiteral("  ");
-inline const QString VeryGood = QStringLiteral("VERY GOOD SPREAD");
-} // namespace Ratings

@@ -1,15 +1,16 @@
 #include "info/abtrnfrm.h"
+#include "core/product.h"
 
+#include "controls/accessiblenames.h"
+#include "controls/caption.h"
+#include "controls/fonts.h"
+#include "controls/picturecontrol.h"
+#include "controls/shape.h"
+#include "controls/twips.h"
+#include "controls/windowplace.h"
 #include "info/credits.h"
-#include "info/urlopener.h"
-#include "info/windowplace.h"
 #include "runes/resourcepicture.h"
-#include "shell/accessiblenames.h"
-#include "shell/caption.h"
-#include "shell/fonts.h"
-#include "shell/picturecontrol.h"
-#include "shell/shape.h"
-#include "shell/twips.h"
+#include "seams/urlopener.h"
 
 #include <QUrl>
 
@@ -53,7 +54,7 @@ Abtrnfrm::Abtrnfrm(UrlOpener *opener, QWidget *parent)
     auto *version = new Caption(QStringLiteral("Label4"), twipsRect(1860, 1830, 930, 225),
                                 designFont(Fonts::SansSerif, 8.25),
                                 {Qt::black, {}, false, Qt::AlignRight | Qt::AlignTop}, this);
-    version->setText(QStringLiteral("Version 4.0"));
+    version->setText(QStringLiteral("Version ") + Product::Version);
     auto *name = new Caption(QStringLiteral("Label2(0)"), twipsRect(795, 840, 3105, 1005), title,
                              {QColor(0, 192, 0), {}, false, centred}, this);
     name->setText(QStringLiteral("SKELVANE"));
@@ -76,7 +77,7 @@ Abtrnfrm::Abtrnfrm(UrlOpener *opener, QWidget *parent)
 
 QString Abtrnfrm::linkLine()
 {
-    return Credits::Maker + QString(8, QLatin1Char(' ')) + Credits::webPage();
+    return Credits::Maker + QString(8, QLatin1Char(' ')) + Product::WebPage;
 }
 
 void Abtrnfrm::Image2_Click()
@@ -88,6 +89,6 @@ void Abtrnfrm::Label5_Click()
 {
     // Whether a browser opened the page or not, the window closes without a word.
     if (m_opener)
-        m_opener->open(QUrl(Credits::webPage()));
+        m_opener->open(QUrl(Product::WebPage));
     close();
 }

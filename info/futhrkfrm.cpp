@@ -1,15 +1,15 @@
 #include "info/futhrkfrm.h"
 
+#include "controls/accessiblenames.h"
+#include "controls/caption.h"
+#include "controls/fonts.h"
+#include "controls/picturecontrol.h"
+#include "controls/shape.h"
+#include "controls/twips.h"
+#include "controls/windowplace.h"
 #include "info/chartspots.h"
-#include "info/windowplace.h"
 #include "runes/facetable.h"
 #include "runes/resourcepicture.h"
-#include "shell/accessiblenames.h"
-#include "shell/caption.h"
-#include "shell/fonts.h"
-#include "shell/picturecontrol.h"
-#include "shell/shape.h"
-#include "shell/twips.h"
 
 #include <QPushButton>
 

@@ -1,14 +1,14 @@
 #include "info/runhlpfrm.h"
 
-#include "info/mnemoniccaption.h"
-#include "info/windowplace.h"
+#include "controls/accessiblenames.h"
+#include "controls/fonts.h"
+#include "controls/line.h"
+#include "controls/mnemoniccaption.h"
+#include "controls/picturecontrol.h"
+#include "controls/programicon.h"
+#include "controls/twips.h"
+#include "controls/windowplace.h"
 #include "runes/resourcepicture.h"
-#include "shell/accessiblenames.h"
-#include "shell/fonts.h"
-#include "shell/line.h"
-#include "shell/picturecontrol.h"
-#include "shell/programicon.h"
-#include "shell/twips.h"
 
 #include <QPushButton>
 

@@ -1,15 +1,15 @@
 #include "info/runmalfrm.h"
 
+#include "controls/accessiblenames.h"
+#include "controls/caption.h"
+#include "controls/fonts.h"
+#include "controls/picturecontrol.h"
+#include "controls/programicon.h"
+#include "controls/twips.h"
+#include "controls/windowplace.h"
 #include "info/credits.h"
-#include "info/windowplace.h"
 #include "runes/resourcepicture.h"
-#include "shell/accessiblenames.h"
-#include "shell/caption.h"
-#include "shell/fonts.h"
-#include "shell/messageboxes.h"
-#include "shell/picturecontrol.h"
-#include "shell/programicon.h"
-#include "shell/twips.h"
+#include "seams/messageboxes.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,7 @@
 #include "printing/printedpage.h"
+#include "core/product.h"
 
-#include "shell/displaystate.h"
+#include "core/displaystate.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -19,7 +20,6 @@ const char *const PrintedPageTitle = "Skelvane reading";
 
 PrintedPage printedPage(const DisplayState &state, const QDateTime &now, const QLocale &locale)
 {
-    const QString webPage = QStringLiteral(SKELVANE_WEB_PAGE);
     return {
         {QString(), 16},
         {QStringLiteral("SKELVANE - ") + locale.toString(now.date(), QLocale::LongFormat), 16},
@@ -34,7 +34,9 @@ PrintedPage printedPage(const DisplayState &state, const QDateTime &now, const Q
         {state.actionHeading + QLatin1Char(' ') + state.actionReading, 12},
         {state.futureHeading + QLatin1Char(' ') + state.futureReading, 12},
         {QString(), 12},
-        {QStringLiteral("Skelvane v.4.0") + QString(10, QLatin1Char(' ')) + webPage, 8},
+        {Product::Name + QStringLiteral(" v.") + Product::Version + QString(10, QLatin1Char(' ')) +
+             Product::WebPage,
+         8},
         {QString(), 8},
     };
 }
@@ -107,7 +109,7 @@ bool writePrintedPagePdf(const PrintedPage &page, const QString &fileName)
     {
         QPdfWriter writer(&file);
         writer.setTitle(QString::fromLatin1(PrintedPageTitle));
-        writer.setCreator(QStringLiteral("Skelvane 4.0"));
+        writer.setCreator(Product::Name + QLatin1Char(' ') + Product::Version);
         const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                                   ? QPageSize::Letter
                                   : QPageSize::A4);

@@ -1,7 +1,7 @@
 #include "printing/printrefusal.h"
 
+#include "core/displaystate.h"
 #include "reading/analysis.h"
-#include "shell/displaystate.h"
 
 PrintRefusal printRefusal(const DisplayState &state)
 {

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "shell/displaystate.h"
+#include "core/displaystate.h"
+#include "core/texts.h"
 
 #include <QDate>
 #include <QLocale>
-
-namespace Texts {
-inline const QString NoReading = QStringLiteral("WITH REGARD TO THE ISSUE IN HAND.");
-inline const QString AnalysisComplete = QStringLiteral("ANALYSIS COMPLETE");
-inline const QString FutureHeading = QStringLiteral("IN THE FUTURE");
-} // namespace Texts
 
 // " DATE " and the date in the locale's short format: what an analysis leaves in
 // the title line.

@@ -7,9 +7,9 @@
 //
 //   event -> handler -> command(DisplayState&) -> render()
 
+#include "core/displaystate.h"
 #include "printing/printedpage.h"
-#include "shell/displaystate.h"
-#include "shell/seams.h"
+#include "seams/seams.h"
 #include "shell/subjecticons.h"
 
 #include <QMainWindow>

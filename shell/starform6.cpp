@@ -1,12 +1,13 @@
 #include "shell/starform6.h"
+#include "core/product.h"
 
+#include "controls/accessiblenames.h"
+#include "controls/caption.h"
+#include "controls/commandbutton.h"
+#include "controls/fonts.h"
+#include "controls/programicon.h"
+#include "controls/twips.h"
 #include "runes/resourcepicture.h"
-#include "shell/accessiblenames.h"
-#include "shell/caption.h"
-#include "shell/commandbutton.h"
-#include "shell/fonts.h"
-#include "shell/programicon.h"
-#include "shell/twips.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -38,7 +39,7 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     yellow.text = QColor(255, 255, 0);
     auto *version = new Caption(QStringLiteral("Label1"), twipsRect(5895, 1680, 360, 300),
                                 designFont(Fonts::SansSerif, 9.75), yellow, this);
-    version->setText(QStringLiteral("4.0"));
+    version->setText(Product::Version);
     version->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Outside the visible area; first in the tab order, so it holds the focus and
@@ -55,6 +56,8 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     connect(m_timer, &QTimer::timeout, this, &StarForm6::Timer1_Timer);
     m_timer->start();
     nameControls(this);
+    setAccessibleName(Product::Name + QLatin1Char(' ') + Product::Version);
+    version->setAccessibleName(QStringLiteral("Version ") + Product::Version);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

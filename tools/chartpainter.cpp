@@ -9,11 +9,11 @@
 // committed file.
 
 #include "bmp16.h"
+#include "controls/twips.h"
 #include "info/chartspots.h"
 #include "lcg.h"
 #include "runeglyphs.h"
 #include "runes/facetable.h"
-#include "shell/twips.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,10 +11,10 @@
 #include "bmp8.h"
 #include "casting/pcgrandom.h"
 #include "colourreduction.h"
+#include "controls/fonts.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
-#include "shell/fonts.h"
-#include "shell/messageboxes.h"
+#include "seams/messageboxes.h"
 #include "shell/runcstfrm.h"
 
 #include <QApplication>

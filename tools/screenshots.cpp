@@ -2,10 +2,10 @@
 // Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
 
 #include "casting/pcgrandom.h"
+#include "controls/fonts.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
-#include "shell/fonts.h"
-#include "shell/messageboxes.h"
+#include "seams/messageboxes.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
 

@@ -7,8 +7,8 @@
 #include "casting/odds.h"
 #include "casting/pcgrandom.h"
 #include "support/fakes.h"
-#include "support/testapp.h"
 
+#include <QTest>
 #include <map>
 
 namespace {
@@ -110,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-SKELVANE_TEST_MAIN(TestCastStatistics)
+QTEST_GUILESS_MAIN(TestCastStatistics)
 #include "tst_caststatistics.moc"

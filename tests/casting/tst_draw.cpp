@@ -6,8 +6,8 @@
 #include "casting/odds.h"
 #include "casting/pcgrandom.h"
 #include "support/fakes.h"
-#include "support/testapp.h"
 
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -201,5 +201,5 @@ private Q_SLOTS:
     }
 };
 
-SKELVANE_TEST_MAIN(TestDraw)
+QTEST_GUILESS_MAIN(TestDraw)
 #include "tst_draw.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/urlopener.h"
+#include "seams/urlopener.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/twips.h"
 #include "fakeurlopener.h"
 #include "runes/catalogue.h"
 #include "shell/runcstfrm.h"
-#include "shell/twips.h"
 #include "support/recordingmessageboxes.h"
 
 #include <QtTest>

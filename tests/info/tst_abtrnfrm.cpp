@@ -1,9 +1,9 @@
 // The About window: opened once by F2 or the title line, closed by any click, the
 // link line asking the system to open the web page first.
 
+#include "controls/caption.h"
 #include "info/abtrnfrm.h"
 #include "matfixture.h"
-#include "shell/caption.h"
 #include "support/testapp.h"
 
 #include <QAction>

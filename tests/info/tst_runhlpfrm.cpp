@@ -2,10 +2,10 @@
 // the icon bar whatever it was; its texts, underlined access letters, pointer lines,
 // and a frame that grows without moving anything.
 
-#include "info/mnemoniccaption.h"
+#include "controls/line.h"
+#include "controls/mnemoniccaption.h"
 #include "info/runhlpfrm.h"
 #include "matfixture.h"
-#include "shell/line.h"
 #include "support/testapp.h"
 
 #include <QAction>

@@ -2,12 +2,12 @@
 // comes back from it as a PDF file with the page's text; a stopped queue and a queue that
 // rejects jobs are reported as failures and print nothing, never reported as printed.
 
-#include "printing/cupsprinter.h"
-#include "shell/displaystate.h"
+#include "core/displaystate.h"
 #include "support/cupstestqueue.h"
 #include "support/pdftext.h"
 #include "support/printedpagecheck.h"
 #include "support/testapp.h"
+#include "system/cupsprinter.h"
 
 #include <QDateTime>
 #include <QLocale>

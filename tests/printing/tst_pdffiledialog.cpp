@@ -1,8 +1,8 @@
 // The real save dialog for the PDF file: a save dialog for PDF files that gives the name
 // the user typed, with ".pdf" added when it was left off, and nothing when cancelled.
 
-#include "shell/qtpdffiledialog.h"
 #include "support/testapp.h"
+#include "system/qtpdffiledialog.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

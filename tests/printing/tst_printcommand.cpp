@@ -3,7 +3,6 @@
 // a stopped queue, a rejecting queue) told in a message box with the offer of a PDF file,
 // with the window's fields as they were after every refusal and failure.
 
-#include "printing/cupsprinter.h"
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
@@ -13,6 +12,7 @@
 #include "support/recordingmessageboxes.h"
 #include "support/recordingpdffiledialog.h"
 #include "support/testapp.h"
+#include "system/cupsprinter.h"
 
 #include <QAction>
 #include <QLineEdit>

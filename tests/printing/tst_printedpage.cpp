@@ -1,16 +1,16 @@
 // The printed reading without a printer: its lines, the two refusals, and the page as
 // drawn into a PDF file and read back with poppler.
 
+#include "core/displaystate.h"
 #include "printing/printedpage.h"
 #include "printing/printrefusal.h"
-#include "shell/displaystate.h"
 #include "support/pdftext.h"
 #include "support/printedpagecheck.h"
-#include "support/testapp.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTest>
 
 Q_DECLARE_METATYPE(PrintRefusal)
 
@@ -256,5 +256,5 @@ private Q_SLOTS:
     }
 };
 
-SKELVANE_TEST_MAIN(TestPrintedPage)
+QTEST_MAIN(TestPrintedPage)
 #include "tst_printedpage.moc"

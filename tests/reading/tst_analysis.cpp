@@ -2,11 +2,12 @@
 // the message line show after the usual sequences of commands.
 
 #include "casting/cast.h"
+#include "core/stoneidentification.h"
 #include "reading/analysis.h"
 #include "reading/interpretations.h"
-#include "runes/stoneidentification.h"
 #include "support/castscript.h"
-#include "support/testapp.h"
+
+#include <QTest>
 
 namespace {
 
@@ -201,5 +202,5 @@ private Q_SLOTS:
     }
 };
 
-SKELVANE_TEST_MAIN(TestAnalysis)
+QTEST_GUILESS_MAIN(TestAnalysis)
 #include "tst_analysis.moc"

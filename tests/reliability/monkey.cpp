@@ -2,14 +2,14 @@
 
 #include "casting/cast.h"
 #include "casting/odds.h"
+#include "controls/picturecontrol.h"
+#include "controls/twips.h"
 #include "programrun.h"
 #include "reading/analysis.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
-#include "shell/picturecontrol.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
-#include "shell/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pdffiledialog.h"
+#include "seams/pdffiledialog.h"
 
 class QRandomGenerator;
 

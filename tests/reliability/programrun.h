@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/seams.h"
+#include "seams/seams.h"
 #include "shell/starform6.h"
 
 #include <QObject>

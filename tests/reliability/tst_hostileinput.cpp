@@ -5,7 +5,6 @@
 // subject; the printed page carries it unchanged, wrapped within the paper and as far as the
 // page can show it, with the whole reading still on the page; and the window stays usable.
 
-#include "printing/cupsprinter.h"
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
@@ -13,6 +12,7 @@
 #include "support/recordingmessageboxes.h"
 #include "support/recordingpdffiledialog.h"
 #include "support/testapp.h"
+#include "system/cupsprinter.h"
 
 #include <QClipboard>
 #include <QLineEdit>

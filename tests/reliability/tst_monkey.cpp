@@ -11,17 +11,17 @@
 // seed runs; -trace prints every action as it is taken.
 
 #include "casting/pcgrandom.h"
-#include "info/urlopener.h"
 #include "monkey.h"
 #include "monkeypdffiledialog.h"
 #include "monkeyprinter.h"
-#include "printing/cupsprinter.h"
 #include "programrun.h"
 #include "runes/catalogue.h"
-#include "shell/messageboxes.h"
+#include "seams/urlopener.h"
 #include "support/cupstestqueue.h"
 #include "support/fakes.h"
 #include "support/testapp.h"
+#include "system/cupsprinter.h"
+#include "system/qtmessageboxes.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,6 @@
 // cancelled save dialog. Each ends in a clear message, nothing reaches a printer, no file is
 // left half written, and the window's fields stay as they were.
 
-#include "printing/cupsprinter.h"
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
@@ -13,6 +12,7 @@
 #include "support/recordingmessageboxes.h"
 #include "support/recordingpdffiledialog.h"
 #include "support/testapp.h"
+#include "system/cupsprinter.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // The rune catalogue: its face table, chart, picture files and the face lookup.
 
 #include "runes/catalogue.h"
-#include "support/testapp.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 
 namespace {
@@ -254,5 +254,5 @@ private Q_SLOTS:
     }
 };
 
-SKELVANE_TEST_MAIN(TestCatalogue)
+QTEST_GUILESS_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"

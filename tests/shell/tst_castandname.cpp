@@ -1,8 +1,8 @@
 // CAST, naming a stone and ANALYSIS on the real window, driven by mouse and keys.
 
-#include "shell/picturecontrol.h"
+#include "controls/picturecontrol.h"
+#include "controls/twips.h"
 #include "shell/runcstfrm.h"
-#include "shell/twips.h"
 #include "support/castscript.h"
 #include "support/recordingmessageboxes.h"
 #include "support/testapp.h"

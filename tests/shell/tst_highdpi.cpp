@@ -4,11 +4,11 @@
 // Qt's scale factor set to 2 before the application starts.
 
 #include "casting/pcgrandom.h"
+#include "controls/picturecontrol.h"
+#include "controls/shape.h"
 #include "runes/catalogue.h"
 #include "runes/resourcepicture.h"
-#include "shell/picturecontrol.h"
 #include "shell/runcstfrm.h"
-#include "shell/shape.h"
 #include "shell/starform6.h"
 #include "support/castscript.h"
 #include "support/recordingmessageboxes.h"

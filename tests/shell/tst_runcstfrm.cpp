@@ -2,10 +2,10 @@
 // access keys, the exit question, stacking and fonts, driven as a user would.
 
 #include "casting/pcgrandom.h"
-#include "shell/caption.h"
-#include "shell/commandbutton.h"
-#include "shell/displayfield.h"
-#include "shell/picturecontrol.h"
+#include "controls/caption.h"
+#include "controls/commandbutton.h"
+#include "controls/displayfield.h"
+#include "controls/picturecontrol.h"
 #include "shell/runcstfrm.h"
 #include "support/fakes.h"
 #include "support/recordingmessageboxes.h"

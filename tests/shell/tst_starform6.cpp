@@ -2,8 +2,8 @@
 // activation, the ways it ends, the main window opening exactly once, and the
 // splash picture itself.
 
-#include "shell/caption.h"
-#include "shell/programicon.h"
+#include "controls/caption.h"
+#include "controls/programicon.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
 #include "support/recordingmessageboxes.h"

@@ -2,9 +2,9 @@
 // how it keeps what is typed, the eleven icons with their pictures and subjects,
 // Ctrl+I and F1, and the icon pictures themselves.
 
-#include "shell/picturecontrol.h"
+#include "controls/picturecontrol.h"
+#include "controls/shape.h"
 #include "shell/runcstfrm.h"
-#include "shell/shape.h"
 #include "shell/subjecticons.h"
 #include "support/recordingmessageboxes.h"
 #include "support/testapp.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/messageboxes.h"
+#include "seams/messageboxes.h"
 
 #include <QList>
 #include <QString>

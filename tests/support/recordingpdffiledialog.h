@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pdffiledialog.h"
+#include "seams/pdffiledialog.h"
 
 // Stands in for the person choosing where to save the PDF file: counts the questions and
 // answers each with the file name it was given (an empty one cancels).

@@ -1,7 +1,7 @@
 #include "support/testapp.h"
 
-#include "shell/accessiblenames.h"
-#include "shell/fonts.h"
+#include "controls/accessiblenames.h"
+#include "controls/fonts.h"
 
 void prepareTestApplication()
 {

@@ -6,6 +6,7 @@
 //
 //   user event -> Runcstfrm handler -> command(DisplayState&) -> Runcstfrm::render()
 
+#include "core/texts.h"
 #include "runes/catalogue.h"
 
 #include <QPoint>
@@ -47,11 +48,6 @@ struct DisplayState
 
     static DisplayState startUp(const Catalogue &catalogue);
 };
-
-// The fixed texts that other commands compare against.
-namespace Texts {
-inline const QString Ready = QStringLiteral("   O.K.  READY");
-} // namespace Texts
 
 // CLEAR: empties the display and turns the stones face down where they lie.
 void clearDisplay(DisplayState &state, const Catalogue &catalogue);

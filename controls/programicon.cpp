@@ -1,4 +1,4 @@
-#include "shell/programicon.h"
+#include "controls/programicon.h"
 
 #include "runes/resourcepicture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/shape.h"
+#include "controls/shape.h"
 
 #include <QPainter>
 

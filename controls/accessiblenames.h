@@ -6,7 +6,7 @@
 // lines, the hidden fields) are set again at each render of the mat from the functions
 // below. Names say what a control is; a text field's text is its value, read after it.
 
-#include "shell/displaystate.h"
+#include "core/displaystate.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "shell/picturecontrol.h"
+#include "controls/picturecontrol.h"
 
 #include <QMouseEvent>
 #include <QPainter>

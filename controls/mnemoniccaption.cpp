@@ -1,4 +1,4 @@
-#include "info/mnemoniccaption.h"
+#include "controls/mnemoniccaption.h"
 
 #include <QPainter>
 #include <QStyle>

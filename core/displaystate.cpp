@@ -1,4 +1,4 @@
-#include "shell/displaystate.h"
+#include "core/displaystate.h"
 
 DisplayState DisplayState::startUp(const Catalogue &catalogue)
 {

@@ -1,6 +1,6 @@
-#include "printing/cupsprinter.h"
+#include "system/cupsprinter.h"
 
-#include "printing/cupslibrary.h"
+#include "system/cupslibrary.h"
 
 #include <QPrinter>
 

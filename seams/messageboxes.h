@@ -16,11 +16,3 @@ public:
     // A box with Yes and No; true for Yes.
     virtual bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
 };
-
-// The real boxes, shown with QMessageBox.
-class QtMessageBoxes : public MessageBoxes
-{
-public:
-    void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
-    bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
-};

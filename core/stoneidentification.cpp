@@ -1,4 +1,4 @@
-#include "runes/stoneidentification.h"
+#include "core/stoneidentification.h"
 
 namespace {
 

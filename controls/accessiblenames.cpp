@@ -1,4 +1,4 @@
-#include "shell/accessiblenames.h"
+#include "controls/accessiblenames.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,8 +21,6 @@ struct NameRow
 // named by it and are not listed; the decoration is named for what it looks like.
 constexpr NameRow Names[] = {
     // The splash window: its picture is the window's own ground.
-    {"StarForm6", "StarForm6", "Skelvane 4.0"},
-    {"StarForm6", "Label1", "Version 4.0"},
     {"StarForm6", "Command1", "Go on to the casting mat"},
 
     // The casting mat.

@@ -1,4 +1,4 @@
-#include "shell/caption.h"
+#include "controls/caption.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pdffiledialog.h"
+#include "seams/pdffiledialog.h"
 
 // The real question, asked with Qt's save dialog.
 class QtPdfFileDialog : public PdfFileDialog

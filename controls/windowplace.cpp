@@ -1,6 +1,6 @@
-#include "info/windowplace.h"
+#include "controls/windowplace.h"
 
-#include "shell/twips.h"
+#include "controls/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/urlopener.h"
+#include "seams/urlopener.h"
 
 // Opens addresses with whatever the desktop has set up for them (a browser).
 class DesktopUrlOpener : public UrlOpener

@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "controls/fonts.h"
 
 #include <QStringList>
 

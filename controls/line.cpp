@@ -1,4 +1,4 @@
-#include "shell/line.h"
+#include "controls/line.h"
 
 #include <QPainter>
 

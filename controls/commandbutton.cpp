@@ -1,4 +1,4 @@
-#include "shell/commandbutton.h"
+#include "controls/commandbutton.h"
 
 #include <QShortcutEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/caption.h"
+#include "controls/caption.h"
 
 // A caption whose ampersands work as in a button's caption: "C&LEAR" shows CLEAR
 // with the L underlined. A plain label shows them as they are unless it has a buddy

@@ -1,4 +1,4 @@
-#include "shell/displayfield.h"
+#include "controls/displayfield.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "shell/qtpdffiledialog.h"
+#include "system/qtpdffiledialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "info/desktopurlopener.h"
+#include "system/desktopurlopener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

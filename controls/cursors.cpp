@@ -1,4 +1,4 @@
-#include "shell/cursors.h"
+#include "controls/cursors.h"
 
 #include <QPainter>
 #include <QPixmap>

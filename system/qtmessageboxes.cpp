@@ -1,4 +1,4 @@
-#include "shell/messageboxes.h"
+#include "system/qtmessageboxes.h"
 
 #include <QMessageBox>
 

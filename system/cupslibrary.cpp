@@ -1,4 +1,4 @@
-#include "printing/cupslibrary.h"
+#include "system/cupslibrary.h"
 
 #include <QLibrary>
 
