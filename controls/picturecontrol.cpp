@@ -1,5 +1,7 @@
 #include "controls/picturecontrol.h"
 
+#include "runes/resourcepicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +19,13 @@ void PictureControl::setPicture(const QImage *picture)
         return;
     m_picture = picture;
     update();
+}
+
+void PictureControl::setOwnPicture(const QString &resource)
+{
+    m_own = resourcePicture(resource);
+    m_picture = nullptr;
+    setPicture(&m_own);
 }
 
 void PictureControl::paintEvent(QPaintEvent *)

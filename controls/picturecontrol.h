@@ -16,6 +16,8 @@ public:
 
     const QImage *picture() const { return m_picture; }
     void setPicture(const QImage *picture);
+    // Shows a picture of the resources, decoded now and released with the control.
+    void setOwnPicture(const QString &resource);
 
 Q_SIGNALS:
     void clicked();
@@ -28,5 +30,6 @@ protected:
 
 private:
     const QImage *m_picture = nullptr;
+    QImage m_own;
     Size m_size;
 };

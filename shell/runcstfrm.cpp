@@ -23,7 +23,7 @@
 #include "reading/clock.h"
 #include "seams/messageboxes.h"
 #include "seams/pdffiledialog.h"
-#include "shell/subjectbox.h"
+#include "controls/subjectbox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/subjectbox.h"
+#include "controls/subjectbox.h"
 
 #include <QKeyEvent>
 
