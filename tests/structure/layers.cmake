@@ -1,0 +1,59 @@
+# Checks that the source folders stay layers: each folder includes headers only of the
+# folders below it, so no core folder reaches the windows and no two folders include each
+# other in a circle; and that no product source writes the version, which comes from
+# project() through core/product.h.
+#   cmake -DSOURCE_DIR=... -DVERSION=... -P layers.cmake
+
+cmake_minimum_required(VERSION 3.21)
+
+# Each folder and the folders it may include (besides itself).
+set(allowed_runes "")
+set(allowed_core runes)
+set(allowed_casting runes core)
+set(allowed_reading runes core casting)
+set(allowed_printing runes core casting reading)
+set(allowed_seams runes core casting reading printing)
+set(allowed_system runes core casting reading printing seams)
+set(allowed_controls runes core casting reading printing)
+set(allowed_info runes core casting reading printing seams controls)
+set(allowed_shell runes core casting reading printing seams controls info)
+set(folders runes core casting reading printing seams system controls info shell)
+
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+set(faults "")
+foreach(folder ${folders})
+  file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
+       ${SOURCE_DIR}/${folder}/*.h.in)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE ".*\"([a-z]+)/([^\"]+)\".*" "\\1" included "${line}")
+      string(REGEX REPLACE ".*\"([a-z]+/[^\"]+)\".*" "\\1" header "${line}")
+      if(NOT included STREQUAL folder AND NOT included IN_LIST allowed_${folder})
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+        list(APPEND faults "${name} includes ${header}: ${folder}/ may not include ${included}/")
+      endif()
+    endforeach()
+    # The version is written once, in project().
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+    if(NOT name MATCHES "\\.in$")
+      file(STRINGS ${source} versions REGEX "\"[^\"]*[^0-9]${version_pattern}[^0-9]|\"${version_pattern}\"")
+      if(versions)
+        list(APPEND faults "${name} writes the version ${VERSION}	(it comes from core/product.h)")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+file(GLOB root_sources ${SOURCE_DIR}/*.cpp)
+foreach(source ${root_sources})
+  file(STRINGS ${source} versions REGEX "\"${version_pattern}\"")
+  if(versions)
+    list(APPEND faults "${source} writes the version ${VERSION}	(it comes from core/product.h)")
+  endif()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " report)
+  message(FATAL_ERROR "Layering faults:\n  ${report}")
+endif()
+message(STATUS "Every folder includes only the layers below it; the version is written once.")
