@@ -1,29 +1,36 @@
 #include "casting/draw.h"
 
+#include "runes/facetable.h"
+
 #include <QtGlobal>
 
-const std::array<InversePair, 16> &inversePairs()
+#include <array>
+
+namespace {
+
+struct InversePair
 {
-    static constexpr std::array<InversePair, 16> pairs{{
-        {1, 32},
-        {3, 35},
-        {4, 34},
-        {5, 40},
-        {6, 36},
-        {7, 33},
-        {10, 29},
-        {11, 30},
-        {12, 41},
-        {14, 27},
-        {15, 39},
-        {16, 26},
-        {17, 28},
-        {18, 31},
-        {20, 38},
-        {21, 37},
-    }};
+    int upright;
+    int inverted;
+};
+
+// The runes that have an inverted face, each with it, in rising order of the upright rune,
+// taken once from the face table.
+const std::array<InversePair, FaceCount - UprightCount> &inversePairs()
+{
+    static const auto pairs = [] {
+        std::array<InversePair, FaceCount - UprightCount> found{};
+        std::size_t next = 0;
+        for (int upright = 1; upright <= UprightCount; ++upright) {
+            if (const auto inverted = facePartner(upright))
+                found.at(next++) = {upright, *inverted};
+        }
+        return found;
+    }();
     return pairs;
 }
+
+} // namespace
 
 Spread drawSpread(RandomSource &random)
 {
@@ -41,7 +48,9 @@ Spread drawSpread(RandomSource &random)
         candidate = randomInteger(random, 16, 26);
     } while (spread.hasRepeat());
 
-    // Move the candidate off any inverted face whose rune lies upright in the spread.
+    // Move the candidate off any inverted face whose rune lies upright in the spread. The
+    // pass tests the runes in rising order, and the order matters: a later rune tests a
+    // candidate that an earlier one has lowered.
     const quint32 lying = (1u << spread.left) | (1u << spread.centre) | (1u << spread.right);
     int clashes = 0;
     do {

@@ -2,8 +2,6 @@
 
 #include "casting/randomsource.h"
 
-#include <array>
-
 // A random integer from b to b + k - 1, as floor(r * k) + b of one number r.
 inline int randomInteger(RandomSource &random, int k, int b)
 {
@@ -21,16 +19,6 @@ struct Spread
     bool operator==(const Spread &) const = default;
     bool hasRepeat() const { return left == centre || centre == right || left == right; }
 };
-
-struct InversePair
-{
-    int upright;
-    int inverted;
-};
-
-// The order in which the clash pass tests the runes that have an inverted face. It
-// matters: a later row tests a candidate that an earlier row has lowered.
-const std::array<InversePair, 16> &inversePairs();
 
 // Three different upright runes, then perhaps one inverted face in place of one of
 // them. The only spread with a repeated face holds the blank rune twice.

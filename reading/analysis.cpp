@@ -35,11 +35,9 @@ void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today
     state.actionHeading = QStringLiteral("THE RUNES SUGGEST");
     state.futureHeading = Texts::FutureHeading;
 
-    for (int face = 1; face <= FaceCount; ++face) {
-        for (Position position : AllPositions) {
-            if (state.stone(position).picture == catalogue.facePicture(face))
-                readingField(state, position) = readingText(face, position);
-        }
+    for (Position position : AllPositions) {
+        if (const auto face = catalogue.faceOf(state.stone(position).picture))
+            readingField(state, position) = readingText(*face, position);
     }
 
     if (state.stone(Position::Centre).picture == catalogue.faceDownPicture() ||

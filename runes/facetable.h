@@ -30,7 +30,10 @@ const FaceRow &faceRow(int face);
 QString faceName(int face);
 FaceKind faceKind(int face);
 std::optional<int> facePartner(int face);
-// The number of the hidden image that held the face's picture in the original layout.
+// The number N of the main window's hidden picture control ImageN that holds the face's
+// picture: faces 1 to 25 keep their own number; the inverted faces 26 to 41 take Image41
+// to Image56, past the subject icons, the stones and the face-down picture (Image26 to
+// Image40).
 int pictureHolderNumber(int face);
 
 struct ChartEntry

@@ -1,0 +1,35 @@
+#include "core/positions.h"
+
+#include <array>
+
+namespace {
+
+struct PositionTexts
+{
+    const char *title;
+    const char *stone;
+};
+
+// In the order of Position: left, centre, right.
+constexpr std::array<PositionTexts, 3> Positions{{
+    {"THE FUTURE", "Left stone, the future"},
+    {"ACTION REQUIRED", "Centre stone, action required"},
+    {"PRESENT SITUATION", "Right stone, the present situation"},
+}};
+
+const PositionTexts &textsOf(Position position)
+{
+    return Positions[static_cast<std::size_t>(position)];
+}
+
+} // namespace
+
+QString positionTitle(Position position)
+{
+    return QString::fromLatin1(textsOf(position).title);
+}
+
+QString stoneDescription(Position position)
+{
+    return QString::fromLatin1(textsOf(position).stone);
+}

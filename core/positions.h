@@ -1,0 +1,18 @@
+#pragma once
+
+// The three places on the casting mat and what each stands for in a reading: the left
+// stone the future, the centre stone the action required, the right stone the present
+// situation. Both texts of each place live in one table (positions.cpp), so that the
+// title line and the screen reader cannot come to say different things of a place.
+
+#include "runes/catalogue.h"
+
+#include <QString>
+
+// The title line's words for a place, which a double-click on its stone writes: "THE
+// FUTURE", "ACTION REQUIRED", "PRESENT SITUATION".
+QString positionTitle(Position position);
+
+// The stone at a place as a screen reader announces it, before its face: "Left stone,
+// the future", "Centre stone, action required", "Right stone, the present situation".
+QString stoneDescription(Position position);
