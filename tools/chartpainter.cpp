@@ -12,17 +12,16 @@
 #include "controls/twips.h"
 #include "info/chartspots.h"
 #include "lcg.h"
+#include "paintedfolder.h"
 #include "runeglyphs.h"
 #include "runes/facetable.h"
+#include "speckledstone.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QPainter>
-#include <QPolygonF>
+#include <QPolygon>
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -112,30 +111,21 @@ void paintRug(QPainter &painter, Lcg &random)
 void paintStone(QPainter &painter, const QRect &place, char32_t glyph, Lcg &random)
 {
     const QPointF centre = QRectF(place).center();
-    const double rx = place.width() / 2.0 - 2.5;
-    const double ry = place.height() / 2.0 - 3.5;
-    QPolygonF outline;
-    constexpr int corners = 22;
-    for (int i = 0; i < corners; ++i) {
-        const double angle = 2 * std::numbers::pi * i / corners;
-        const double wobble = 1.0 + (random.next() - 0.5) * 0.14;
-        outline << QPointF(centre.x() + rx * wobble * std::cos(angle),
-                           centre.y() + ry * wobble * std::sin(angle));
-    }
-    // A shadow on the rug, down and right.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(RugWeave);
-    painter.drawPolygon(outline.translated(2, 2));
-    painter.setPen(QPen(StoneRim, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Stone);
-    painter.drawPolygon(outline);
-    painter.setPen(QPen(StoneGrain, 1));
-    for (int i = 0; i < 12; ++i) {
-        const double angle = 2 * std::numbers::pi * random.next();
-        const double reach = std::sqrt(random.next()) * 0.75;
-        painter.drawPoint(QPointF(centre.x() + rx * reach * std::cos(angle),
-                                  centre.y() + ry * reach * std::sin(angle)));
-    }
+    // A rough stone casting its shadow on the rug, down and right.
+    SpeckledStone stone;
+    stone.centre = centre;
+    stone.radii = QSizeF(place.width() / 2.0 - 2.5, place.height() / 2.0 - 3.5);
+    stone.corners = 22;
+    stone.wobble = 0.14;
+    stone.rim = QPen(StoneRim, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    stone.body = Stone;
+    stone.shadow = RugWeave;
+    stone.shadowOffset = QPointF(2, 2);
+    stone.grains = 12;
+    stone.grainRadii = stone.radii;
+    stone.grainReach = 0.75;
+    stone.grain = StoneGrain;
+    paintSpeckledStone(painter, stone, random);
     // The letter, 13 x 26 pixels, in black.
     constexpr double scale = 3.25;
     const QPointF origin = centre - QPointF(2 * scale, 4 * scale);
@@ -256,18 +246,9 @@ QImage paintChart()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: chartpainter OUTPUT_FOLDER\n");
-        return 2;
-    }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
-    const QByteArray bytes = encodeBmp16(paintChart(), chartPalette());
-    QFile file(folder.filePath(QStringLiteral("futharkchart.bmp")));
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "chartpainter: cannot write %s\n", qPrintable(file.fileName()));
-        return 1;
-    }
-    return 0;
+    PaintedFolder folder("chartpainter", argc, argv);
+    if (!folder.ready())
+        return folder.status();
+    folder.write(QStringLiteral("futharkchart.bmp"), encodeBmp16(paintChart(), chartPalette()));
+    return folder.status();
 }

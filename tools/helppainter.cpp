@@ -12,18 +12,19 @@
 #include "casting/pcgrandom.h"
 #include "colourreduction.h"
 #include "controls/fonts.h"
+#include "fakes/fakes.h"
+#include "fakes/silentmessageboxes.h"
+#include "paintedfolder.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
-#include "seams/messageboxes.h"
 #include "shell/runcstfrm.h"
+#include "system/cupsprinter.h"
+#include "system/desktopurlopener.h"
+#include "system/qtpdffiledialog.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
-
-#include <cstdio>
 
 namespace {
 
@@ -40,20 +41,6 @@ class FixedTicks : public TickSource
 {
 public:
     quint64 ticks() override { return 1; }
-};
-
-class FixedClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2024, 3, 21), QTime(10, 30)); }
-};
-
-// Nobody answers message boxes here.
-class SilentMessageBoxes : public MessageBoxes
-{
-public:
-    void inform(QWidget *, const QString &, const QString &, Icon) override {}
-    bool ask(QWidget *, const QString &, const QString &, Icon) override { return false; }
 };
 
 // The offscreen window has no frame, so the picture gets one drawn on: a grey border
@@ -100,24 +87,22 @@ int main(int argc, char *argv[])
     // Always offscreen, whatever display there is, so the picture never varies.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: helppainter OUTPUT_FOLDER\n");
-        return 2;
-    }
+    PaintedFolder folder("helppainter", argc, argv);
+    if (!folder.ready())
+        return folder.status();
     installFontSubstitutions();
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
 
     const Catalogue catalogue;
+    // Nobody answers message boxes here; nothing is printed nor opened, but those seams are
+    // the program's own.
     SilentMessageBoxes messages;
     FixedTicks ticks;
     PcgRandom random(ticks, Seed);
-    FixedClock clock;
-    Seams seams;
-    seams.messages = &messages;
-    seams.random = &random;
-    seams.clock = &clock;
+    FixedClock clock(QDateTime(QDate(2024, 3, 21), QTime(10, 30)));
+    DesktopUrlOpener urlOpener;
+    CupsPrinter printer;
+    QtPdfFileDialog pdfFiles;
+    const Seams seams{messages, random, clock, urlOpener, printer, pdfFiles};
     Runcstfrm mat(catalogue, seams);
     mat.Form_Load();
     mat.findChild<QLineEdit *>(QStringLiteral("Text10"))->setText(QStringLiteral(" LOVE "));
@@ -130,11 +115,6 @@ int main(int argc, char *argv[])
     const QImage reduced =
         framed(client, icon)
             .scaled(PictureWidth, PictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QByteArray bytes = encodeBmp8(reduceColours(reduced, 256, false));
-    QFile file(folder.filePath(QStringLiteral("helppicture.bmp")));
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "helppainter: cannot write %s\n", qPrintable(file.fileName()));
-        return 1;
-    }
-    return 0;
+    folder.write(QStringLiteral("helppicture.bmp"), encodeBmp8(reduceColours(reduced, 256, false)));
+    return folder.status();
 }

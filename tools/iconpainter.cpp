@@ -11,12 +11,14 @@
 
 #include "colourreduction.h"
 #include "emojifont.h"
+#include "paintedfolder.h"
+#include "shell/subjecticons.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 
-#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,9 +36,10 @@ struct Icon
     std::vector<Layer> layers; // back to front
 };
 
-const std::vector<Icon> &icons()
+// What each picture is drawn from, by its name in the list of subject icons.
+const std::map<std::string, std::vector<Layer>> &drawings()
 {
-    static const std::vector<Icon> all{
+    static const std::map<std::string, std::vector<Layer>> all{
         {"target", {{"\U0001F3AF", 31, {16, 16}}}},
         {"heart", {{"\u2764\uFE0F", 31, {16, 16}}}},
         {"chart", {{"\U0001F4C8", 31, {16, 16}}}},
@@ -54,6 +57,18 @@ const std::vector<Icon> &icons()
         {"nosmoking", {{"\U0001F6AD", 31, {16, 16}}}},
         {"lightning", {{"\u26A1", 31, {16, 16}}}},
     };
+    return all;
+}
+
+// One icon for each of the bar's subject icons (shell/subjecticons.h).
+const std::vector<Icon> &icons()
+{
+    static const std::vector<Icon> all = [] {
+        std::vector<Icon> made;
+        for (const SubjectIcon &icon : SubjectIcons::All)
+            made.push_back({icon.picture, drawings().at(icon.picture)});
+        return made;
+    }();
     return all;
 }
 
@@ -75,26 +90,16 @@ int main(int argc, char *argv[])
 {
     useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: iconpainter OUTPUT_FOLDER\n");
-        return 2;
-    }
+    PaintedFolder folder("iconpainter", argc, argv);
+    if (!folder.ready())
+        return folder.status();
     if (!emojiFontInstalled()) {
-        std::fprintf(stderr, "iconpainter: the face \"Noto Color Emoji\" is missing; "
-                             "install the Debian package fonts-noto-color-emoji\n");
-        return 1;
+        folder.fail(QStringLiteral("the face \"Noto Color Emoji\" is missing; "
+                                   "install the Debian package fonts-noto-color-emoji"));
+        return folder.status();
     }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
-    bool ok = true;
-    for (const Icon &icon : icons()) {
-        const QString path =
-            folder.filePath(QStringLiteral("icon-%1.png").arg(QLatin1String(icon.name)));
-        if (!paintIcon(icon).save(path, "PNG")) {
-            std::fprintf(stderr, "iconpainter: cannot write %s\n", qPrintable(path));
-            ok = false;
-        }
-    }
-    return ok ? 0 : 1;
+    for (const Icon &icon : icons())
+        folder.save(QStringLiteral("icon-%1.png").arg(QLatin1String(icon.name)), paintIcon(icon),
+                    "PNG");
+    return folder.status();
 }

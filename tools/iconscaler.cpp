@@ -1,6 +1,6 @@
 // Makes one size of the program's icon for the desktop's icon theme from the 32 x 32
 // picture, pixel for pixel: each pixel takes the colour of the source pixel it lies on,
-// so the picture stays as crisp as the original at every size, with its 16 colours.
+// so the picture stays as crisp at every size as it is at 32 x 32, with its 16 colours.
 // Usage: iconscaler SOURCE.png SIZE OUTPUT.png
 
 #include <QCoreApplication>

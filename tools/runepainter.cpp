@@ -9,19 +9,14 @@
 
 #include "bmp16.h"
 #include "lcg.h"
+#include "paintedfolder.h"
 #include "runeglyphs.h"
 #include "runes/facetable.h"
+#include "speckledstone.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineF>
 #include <QPainter>
-#include <QPolygonF>
-
-#include <cmath>
-#include <cstdio>
-#include <numbers>
 
 namespace {
 
@@ -59,28 +54,20 @@ QImage paintFace(int face)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    // A rough outline: an oval whose radius wanders a little, differently for each face.
+    // A rough outline, differently rough for each face, and olive speckles for the grain.
     Lcg random{quint32(face)};
-    QPolygonF outline;
-    constexpr int corners = 28;
-    for (int i = 0; i < corners; ++i) {
-        const double angle = 2 * std::numbers::pi * i / corners;
-        const double wobble = 1.0 + (random.next() - 0.5) * 0.12;
-        outline << QPointF(32 + 27.5 * wobble * std::cos(angle),
-                           45 + 40.5 * wobble * std::sin(angle));
-    }
-    painter.setPen(QPen(Rim, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Stone);
-    painter.drawPolygon(outline);
-
-    // Olive speckles give the stone its grain.
-    painter.setPen(QPen(Rim, 1));
-    for (int i = 0; i < 22; ++i) {
-        const double angle = 2 * std::numbers::pi * random.next();
-        const double reach = std::sqrt(random.next()) * 0.8;
-        painter.drawPoint(
-            QPointF(32 + 27.5 * reach * std::cos(angle), 45 + 40.5 * reach * std::sin(angle)));
-    }
+    SpeckledStone stone;
+    stone.centre = QPointF(32, 45);
+    stone.radii = QSizeF(27.5, 40.5);
+    stone.corners = 28;
+    stone.wobble = 0.12;
+    stone.rim = QPen(Rim, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    stone.body = Stone;
+    stone.grains = 22;
+    stone.grainRadii = stone.radii;
+    stone.grainReach = 0.8;
+    stone.grain = Rim;
+    paintSpeckledStone(painter, stone, random);
 
     const FaceRow &row = faceRow(face);
     if (row.glyph != 0) {
@@ -111,17 +98,18 @@ QImage paintProgramIcon()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Rim, 2));
-    painter.setBrush(Stone);
-    painter.drawEllipse(QRectF(4, 1, 24, 30));
     Lcg random{99};
-    for (int i = 0; i < 26; ++i) {
-        const double angle = 2 * std::numbers::pi * random.next();
-        const double reach = std::sqrt(random.next()) * 0.85;
-        painter.setPen(QPen(i % 3 == 0 ? QColor(128, 128, 128) : Rim, 1));
-        painter.drawPoint(
-            QPointF(16 + 11 * reach * std::cos(angle), 16 + 14 * reach * std::sin(angle)));
-    }
+    SpeckledStone stone;
+    stone.centre = QPointF(16, 16);
+    stone.radii = QSizeF(12, 15);
+    stone.rim = QPen(Rim, 2);
+    stone.body = Stone;
+    stone.grains = 26;
+    stone.grainRadii = QSizeF(11, 14);
+    stone.grainReach = 0.85;
+    stone.grain = Rim;
+    stone.thirdGrain = QColor(128, 128, 128);
+    paintSpeckledStone(painter, stone, random);
     painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (const QLineF &stroke : glyphStrokes().at(U'\u16B1'))
         painter.drawLine(QLineF(QPointF(11 + stroke.x1() * 2.5, 6 + stroke.y1() * 2.5),
@@ -143,36 +131,19 @@ QImage paintProgramIcon()
     return indexed;
 }
 
-bool write(const QDir &folder, const QString &name, const QImage &image)
-{
-    const QByteArray bytes = encodeBmp16(image);
-    QFile file(folder.filePath(name));
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "runepainter: cannot write %s\n", qPrintable(file.fileName()));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: runepainter OUTPUT_FOLDER\n");
-        return 2;
-    }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
-    bool ok = true;
+    PaintedFolder folder("runepainter", argc, argv);
+    if (!folder.ready())
+        return folder.status();
     for (int face = 1; face <= FaceCount; ++face)
-        ok = write(folder, QStringLiteral("face%1.bmp").arg(face, 2, 10, QLatin1Char('0')),
-                   paintFace(face)) &&
-             ok;
-    ok = write(folder, QStringLiteral("facedown.bmp"), paintCross(qRgb(0, 0, 0))) && ok;
-    ok = write(folder, QStringLiteral("startcentre.bmp"), paintCross(qRgb(255, 0, 0))) && ok;
-    ok = paintProgramIcon().save(folder.filePath(QStringLiteral("programicon.png"))) && ok;
-    return ok ? 0 : 1;
+        folder.write(QStringLiteral("face%1.bmp").arg(face, 2, 10, QLatin1Char('0')),
+                     encodeBmp16(paintFace(face)));
+    folder.write(QStringLiteral("facedown.bmp"), encodeBmp16(paintCross(qRgb(0, 0, 0))));
+    folder.write(QStringLiteral("startcentre.bmp"), encodeBmp16(paintCross(qRgb(255, 0, 0))));
+    folder.save(QStringLiteral("programicon.png"), paintProgramIcon(), "PNG");
+    return folder.status();
 }

@@ -3,11 +3,15 @@
 
 #include "casting/pcgrandom.h"
 #include "controls/fonts.h"
+#include "fakes/fakes.h"
+#include "fakes/silentmessageboxes.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
-#include "seams/messageboxes.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
+#include "system/cupsprinter.h"
+#include "system/desktopurlopener.h"
+#include "system/qtpdffiledialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,14 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-// Nobody answers message boxes here: every question is answered No.
-class SilentMessageBoxes : public MessageBoxes
-{
-public:
-    void inform(QWidget *, const QString &, const QString &, Icon) override {}
-    bool ask(QWidget *, const QString &, const QString &, Icon) override { return false; }
-};
 
 bool save(QWidget *window, const QDir &folder, const QString &name)
 {
@@ -58,14 +54,18 @@ int main(int argc, char *argv[])
     delete splash;
 
     const Catalogue catalogue;
+    // Nobody answers message boxes here; nothing is printed nor opened, but the seams are
+    // the program's own.
     SilentMessageBoxes messages;
-    Seams seams;
-    seams.messages = &messages;
-    SteadyTicks ticks;
+    // A clock reading that steps 1, 2, 3, ... at each look: the same spreads on every run,
+    // so two runs' pictures can be compared pixel for pixel.
+    SteppingTicks ticks(1, 1);
     PcgRandom random(ticks, 2026);
-    seams.random = &random;
     SystemClock clock;
-    seams.clock = &clock;
+    DesktopUrlOpener urlOpener;
+    CupsPrinter printer;
+    QtPdfFileDialog pdfFiles;
+    const Seams seams{messages, random, clock, urlOpener, printer, pdfFiles};
     Runcstfrm mat(catalogue, seams);
     mat.Form_Load();
     ok = save(&mat, folder, QStringLiteral("runcstfrm-start")) && ok;

@@ -13,8 +13,8 @@
 
 #include "colourreduction.h"
 #include "emojifont.h"
+#include "paintedfolder.h"
 
-#include <QDir>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -23,7 +23,6 @@
 #include <QRadialGradient>
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -255,22 +254,14 @@ int main(int argc, char *argv[])
 {
     useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: splashpainter OUTPUT_FOLDER\n");
-        return 2;
-    }
+    PaintedFolder folder("splashpainter", argc, argv);
+    if (!folder.ready())
+        return folder.status();
     if (!facesInstalled()) {
-        std::fprintf(stderr, "splashpainter: a face is missing; install the Debian packages "
-                             "fonts-noto-color-emoji and fonts-dejavu-core\n");
-        return 1;
+        folder.fail(QStringLiteral("a face is missing; install the Debian packages "
+                                   "fonts-noto-color-emoji and fonts-dejavu-core"));
+        return folder.status();
     }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
-    const QString path = folder.filePath(QStringLiteral("splash.bmp"));
-    if (!paintSplash().save(path, "BMP")) {
-        std::fprintf(stderr, "splashpainter: cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    return 0;
+    folder.save(QStringLiteral("splash.bmp"), paintSplash(), "BMP");
+    return folder.status();
 }

@@ -1,10 +1,8 @@
-// The chart and help pictures: their painters still make the committed files byte
-// for byte, and the files are the bitmaps the windows are laid out for.
+// The chart and help pictures are the bitmaps the windows are laid out for. (That their
+// painters still make them byte for byte is tested in tests/tools/tst_painters.)
 
 #include "support/testapp.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 class TestInfoPictures : public QObject
@@ -18,31 +16,6 @@ class TestInfoPictures : public QObject
     }
 
 private Q_SLOTS:
-    // Painting again gives the committed bytes. For the help picture a difference
-    // means the main window has changed: paint the pictures again (make assets).
-    void paintersMakeCommittedFiles_data()
-    {
-        QTest::addColumn<QString>("painter");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("chart") << QStringLiteral(CHARTPAINTER) << "futharkchart.bmp";
-        QTest::newRow("help picture") << QStringLiteral(HELPPAINTER) << "helppicture.bmp";
-    }
-    void paintersMakeCommittedFiles()
-    {
-        QFETCH(QString, painter);
-        QFETCH(QString, file);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QProcess run;
-        run.start(painter, {folder.path()});
-        QVERIFY(run.waitForFinished(60000));
-        QCOMPARE(run.exitCode(), 0);
-        QFile fresh(QDir(folder.path()).filePath(file));
-        QVERIFY(fresh.open(QIODevice::ReadOnly));
-        QVERIFY2(fresh.readAll() == committed(file),
-                 qPrintable(file + QStringLiteral(" differs from assets/")));
-    }
-
     // Size, colour depth and file length of each bitmap.
     void bitmapFormat_data()
     {

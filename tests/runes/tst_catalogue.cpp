@@ -1,11 +1,11 @@
-// The rune catalogue: its face table, chart, picture files and the face lookup.
+// The rune catalogue: its face table, chart, picture files and the face lookup. That the
+// painter still makes the committed picture files is tested with the other painters
+// (tests/tools/tst_painters).
 
 #include "runes/catalogue.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -229,28 +229,6 @@ private Q_SLOTS:
                     QVERIFY2(inverted.index(x, 90 - y) == Black ||
                                  inverted.index(x, 89 - y) == Black,
                              qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-    }
-
-    // The painter gives the committed files again, byte for byte.
-    void painterIsReproducible()
-    {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QProcess painter;
-        painter.start(QStringLiteral(RUNEPAINTER), {folder.path()});
-        QVERIFY(painter.waitForFinished(60000));
-        QCOMPARE(painter.exitCode(), 0);
-        const QDir committed(QStringLiteral(SOURCE_ASSETS));
-        const QStringList painted =
-            QDir(folder.path())
-                .entryList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}, QDir::Files);
-        QCOMPARE(painted.size(), FaceCount + 3); // faces, face-down, centre start, program icon
-        for (const QString &name : painted) {
-            QFile fresh(QDir(folder.path()).filePath(name));
-            QFile kept(committed.filePath(name));
-            QVERIFY(fresh.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
-            QVERIFY2(fresh.readAll() == kept.readAll(), qPrintable(name));
-        }
     }
 };
 
