@@ -10,7 +10,9 @@
 //                                repaints, every information window is opened; then the
 //                                peak resident memory, and the program ends.
 //
-// Time spent in this probe is the same for every program it is loaded into.
+// Time spent in this probe is the same for every program it is loaded into. It calls the
+// program's handlers by their names (Form_Click, Command1_Click, ...); when one is missing
+// it writes "error" and what is missing, and ends the program with status 3.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +24,7 @@
 #include <QWindow>
 
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <set>
 #include <unistd.h>
@@ -80,6 +83,20 @@ void finish()
     ::_exit(0);
 }
 
+// Calls a handler of a window by its name. A handler that is not there (one renamed in
+// the program, say) stops the run at once with a message that names it, where the figures
+// would otherwise time nothing. A window already gone (the splash ends by itself) is
+// passed over.
+void call(QWidget *window, const char *handler, Qt::ConnectionType type = Qt::AutoConnection)
+{
+    if (!window || QMetaObject::invokeMethod(window, handler, type))
+        return;
+    const QByteArray problem = window->objectName().toLatin1() + " has no handler " + handler;
+    report("error " + problem);
+    std::fprintf(stderr, "benchprobe: %s\n", problem.constData());
+    ::_exit(3);
+}
+
 class Probe : public QObject
 {
 public:
@@ -123,7 +140,7 @@ private:
     {
         QWidget *mat = topLevel("Runcstfrm");
         if (exposed == QLatin1String("StarForm6")) {
-            QMetaObject::invokeMethod(topLevel("StarForm6"), "Form_Click");
+            call(topLevel("StarForm6"), "Form_Click");
             return;
         }
         if (!mat) {
@@ -152,12 +169,12 @@ private:
         if (m_next < InfoWindows.size()) {
             // Queued, as a user's next click comes: by then the event loop has deleted the
             // window just closed.
-            QMetaObject::invokeMethod(mat, InfoWindows[m_next].command, Qt::QueuedConnection);
+            call(mat, InfoWindows[m_next].command, Qt::QueuedConnection);
         } else {
             report("peak_one_at_a_time_kb " + QByteArray::number(peakResidentKb()));
             m_lastExposed.clear();
             for (const InfoWindow &info : InfoWindows)
-                QMetaObject::invokeMethod(mat, info.command);
+                call(mat, info.command);
         }
     }
 
@@ -175,14 +192,14 @@ private:
         for (int i = 0; i < rounds; ++i) {
             int paints = m_paints;
             clock.start();
-            QMetaObject::invokeMethod(mat, "Command1_Click");
+            call(mat, "Command1_Click");
             QCoreApplication::processEvents();
             castNs += clock.nsecsElapsed();
             castPaints += m_paints - paints;
 
             paints = m_paints;
             clock.start();
-            QMetaObject::invokeMethod(mat, "Command4_Click");
+            call(mat, "Command4_Click");
             QCoreApplication::processEvents();
             analysisNs += clock.nsecsElapsed();
             analysisPaints += m_paints - paints;

@@ -86,7 +86,13 @@ ProbedRun::ProbedRun(const QString &program, const QByteArray &mode)
     m_cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 
+    QString error;
     for (const QByteArray &line : output.split('\n')) {
+        // The probe could not go on: what it says names the cause.
+        if (line.startsWith("error ")) {
+            error = QString::fromLatin1(line.mid(6));
+            continue;
+        }
         const QList<QByteArray> words = line.split(' ');
         if (words.size() < 2)
             continue;
@@ -95,8 +101,10 @@ ProbedRun::ProbedRun(const QString &program, const QByteArray &mode)
             values.append(words[i].toDouble());
         m_lines[words[0]] = values;
     }
-    m_ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!m_ok)
+    m_ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && error.isEmpty();
+    if (!error.isEmpty())
+        m_problem = QStringLiteral("%1: %2").arg(program, error);
+    else if (!m_ok)
         m_problem = QStringLiteral("%1 ended with status %2").arg(program).arg(status);
 }
 

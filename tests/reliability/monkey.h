@@ -14,6 +14,11 @@
 //
 // The same seed gives the same actions: a failure names the seed, the action's number and
 // the actions before it, so that it can be replayed.
+//
+// monkey.cpp runs the actions and keeps the record; monkeyinput.* send them; invariants.*
+// check the program after each; hostiletexts.* hold the texts it types and pastes.
+
+#include "invariants.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -67,21 +72,16 @@ private:
     void switchWindow();
 
     void answerWaitingWindow();
-    QString brokenInvariant(bool nested);
-    QString leftOverWindows() const;
     QString randomText(int maxUnits, bool plain = false);
-    void typeInto(QWindow *window, const QString &text);
     QWindow *keyboardWindow();
-    QList<QWidget *> shownWindows() const;
     void note(const QString &what);
     void fail(const QString &problem);
     QString report(const QString &problem) const;
 
     const quint32 m_seed;
     QRandomGenerator m_random;
-    const Catalogue &m_catalogue;
-    const Clock &m_clock;
     Start m_start;
+    Invariants m_invariants;
     std::unique_ptr<ProgramRun> m_program;
     std::unique_ptr<QWidget> m_otherApplication;
 
@@ -92,7 +92,6 @@ private:
     QPointer<QWidget> m_lastAnswered;
     QList<QWidget *> m_answering; // whose answers are under way, innermost last
 
-    bool m_castSeen = false; // in this run of the program
     bool m_trace = false;
     qint64 m_number = 0;
     QStringList m_lastActions;

@@ -1,13 +1,16 @@
-// Hostile subjects at the subject box: a million characters, combining marks, right-to-left
-// text and the controls that turn it, emoji, lone surrogates, control characters and line
-// breaks, typed, inserted or pasted from the clipboard. Nothing crashes; the box holds what
+// Hostile subjects at the subject box, one of each kind of the corpus (hostiletexts.cpp): a
+// million characters, combining marks, right-to-left text and the controls that turn it,
+// emoji, lone surrogates, control characters and line breaks, typed, inserted or pasted
+// from the clipboard. Nothing crashes; the box holds what
 // a single-line field takes of it; CAST and ANALYSIS move it unchanged into the assessed
 // subject; the printed page carries it unchanged, wrapped within the paper and as far as the
 // page can show it, with the whole reading still on the page; and the window stays usable.
 
+#include "hostiletexts.h"
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
+#include "support/fakeurlopener.h"
 #include "support/pdftext.h"
 #include "support/recordingmessageboxes.h"
 #include "support/recordingpdffiledialog.h"
@@ -28,13 +31,6 @@ constexpr int PrintTimeout = 60000;
 QString surrogate(char16_t unit)
 {
     return QString(QChar(unit));
-}
-
-QString repeatedTo(const QString &piece, qsizetype length)
-{
-    QString text = piece.repeated(length / piece.size() + 1);
-    text.truncate(length);
-    return text;
 }
 
 // Where two texts first differ, for a message that does not print a million characters.
@@ -66,6 +62,7 @@ class TestHostileInput : public QObject
     RecordingPdfFileDialog m_pdfFiles;
     ScriptedRandom m_random;
     FixedClock m_clock;
+    FakeUrlOpener m_urlOpener;
     CupsPrinter m_printer;
     CupsTestQueue m_queue;
     QTemporaryDir m_folder;
@@ -156,12 +153,7 @@ private Q_SLOTS:
         m_random = ScriptedRandom();
         if (m_queue.available())
             QVERIFY(m_queue.reset(PrintTimeout));
-        Seams seams;
-        seams.messages = &m_messages;
-        seams.random = &m_random;
-        seams.clock = &m_clock;
-        seams.printer = &m_printer;
-        seams.pdfFiles = &m_pdfFiles;
+        const Seams seams{m_messages, m_random, m_clock, m_urlOpener, m_printer, m_pdfFiles};
         m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
         m_window->Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -181,72 +173,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typedAs"); // what the box takes from the keys, if not the text
         QTest::addColumn<bool>("readable");   // poppler reads the subject back as it stands
 
-        const QString million = repeatedTo(QStringLiteral("RUNES OF FATE "), 1000000);
-        const QString oneWord = repeatedTo(QStringLiteral("W"), 1000000);
-        const QString combining = QStringLiteral("A\u0308O\u0308 n\u0303 Z\u0351\u0352\u0353\u0354"
-                                                 "\u0355\u0356\u0357 e\u0301\u0301\u0301");
-        const QString rightToLeft = QStringLiteral("LOVE \u05E9\u05DC\u05D5\u05DD \u0645\u0631"
-                                                   "\u062D\u0628\u0627 1 2 3");
-        const QString turning =
-            QStringLiteral("\u202Etxet desrever\u202C \u2067\u05D0\u2069 \u200F\u200E\u061C");
-        const QString emoji = QStringLiteral("\U0001F600\U0001F52E \U0001F468\u200D\U0001F469"
-                                             "\u200D\U0001F467 \U0001F44D\U0001F3FD \U0001F1F3"
-                                             "\U0001F1F4 \u2764\uFE0F");
-        const QString lone = QStringLiteral("A") + surrogate(0xD800) + QStringLiteral("B") +
-                             surrogate(0xDFFF) + QStringLiteral("C") + surrogate(0xDC00) +
-                             surrogate(0xD800) + QStringLiteral("end") + surrogate(0xD83D);
-        const QString controls = QStringLiteral("TAB\tBELL\u0007ESC\u001BDEL\u007FNUL") + QChar(0) +
-                                 QStringLiteral("END\u0085\u009B");
-        const QString breaks = QStringLiteral("first line\nsecond\r\nthird\rfourth\u2028fifth"
-                                              "\u2029sixth\u000B\u000C");
-        const QString invisible = QStringLiteral("\uFEFF\u200B\u200C\u200D\u00AD\u2060\uFFFC"
-                                                 "\uFFFD\uFFFF\uFFFE");
-        const QString markup = QStringLiteral("<b>bold</b> &amp; %1 %s %n \\ \" ' `rm -rf`");
-
-        struct Row
-        {
-            const char *name;
-            QString text;
-            bool typeable;
-            bool readable;
-        };
-        const QList<Row> rows{
-            {"a million characters", million, false, true},
-            {"a million characters without a blank", oneWord, false, true},
-            {"two thousand characters", million.left(2000), true, true},
-            {"combining marks", combining, true, false},
-            {"right-to-left", rightToLeft, true, false},
-            {"direction controls", turning, true, false},
-            {"emoji", emoji, true, false},
-            {"lone surrogates", lone, false, false},
-            {"control characters", controls, false, false},
-            {"line breaks", breaks, false, false},
-            {"invisible characters", invisible, false, false},
-            {"markup and format strings", markup, true, true},
-        };
-        for (const Row &row : rows) {
+        for (const HostileKind &kind : hostileKinds()) {
+            if (kind.subject.isEmpty())
+                continue;
             for (const char *how : {"typed", "inserted", "pasted"}) {
-                if (qstrcmp(how, "typed") == 0 && row.text.size() > 5000)
+                if (qstrcmp(how, "typed") == 0 && kind.subject.size() > 5000)
                     continue; // a million keys take minutes; the clipboard is the way
-                QString typedAs = row.text;
-                if (!row.typeable) {
+                QString typedAs = kind.subject;
+                if (!kind.typeable) {
                     // A key that carries no printable character (a control character, half
                     // a surrogate pair, a line break, a noncharacter) enters nothing; format
                     // characters such as the joiners and direction marks do enter.
                     typedAs.clear();
-                    for (qsizetype i = 0; i < row.text.size(); ++i) {
-                        const QChar c = row.text[i];
-                        if (c.isHighSurrogate() && i + 1 < row.text.size() &&
-                            row.text[i + 1].isLowSurrogate()) {
+                    for (qsizetype i = 0; i < kind.subject.size(); ++i) {
+                        const QChar c = kind.subject[i];
+                        if (c.isHighSurrogate() && i + 1 < kind.subject.size() &&
+                            kind.subject[i + 1].isLowSurrogate()) {
                             typedAs += c;
-                            typedAs += row.text[++i];
+                            typedAs += kind.subject[++i];
                         } else if (c.isPrint() || c.category() == QChar::Other_Format) {
                             typedAs += c;
                         }
                     }
                 }
-                QTest::addRow("%s, %s", row.name, how)
-                    << row.text << QString::fromLatin1(how) << typedAs << row.readable;
+                QTest::addRow("%s, %s", kind.name, how)
+                    << kind.subject << QString::fromLatin1(how) << typedAs << kind.readable;
             }
         }
     }
@@ -300,7 +251,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("readable");
         QTest::newRow("a million characters")
-            << repeatedTo(QStringLiteral("RUNES OF FATE "), 1000000) << true;
+            << hostileKind("a million characters").subject << true;
         QTest::newRow("a long word") << repeatedTo(QStringLiteral("W"), 3000) << true;
         QTest::newRow("every kind of text")
             << QStringLiteral("A\u0308 \u05E9\u05DC\u05D5\u05DD \U0001F600 \u202Eabc\u202C\n"

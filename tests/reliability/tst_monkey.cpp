@@ -11,6 +11,7 @@
 // seed runs; -trace prints every action as it is taken.
 
 #include "casting/pcgrandom.h"
+#include "fakes/fakes.h"
 #include "monkey.h"
 #include "monkeypdffiledialog.h"
 #include "monkeyprinter.h"
@@ -18,7 +19,6 @@
 #include "runes/catalogue.h"
 #include "seams/urlopener.h"
 #include "support/cupstestqueue.h"
-#include "support/fakes.h"
 #include "support/testapp.h"
 #include "system/cupsprinter.h"
 #include "system/qtmessageboxes.h"
@@ -96,19 +96,16 @@ private Q_SLOTS:
         QtMessageBoxes messages;
         CountingUrlOpener urls;
         CupsPrinter cups;
-        Seams seams;
-        seams.messages = &messages;
-        seams.random = &random;
-        seams.clock = &clock;
-        seams.urlOpener = &urls;
+        // Complete once the printer and the file dialog, which draw on the monkey's own
+        // numbers, are made; the program starts only when the monkey runs.
+        std::optional<Seams> seams;
 
         Monkey monkey(seed, *m_catalogue, clock,
-                      [&] { return std::make_unique<ProgramRun>(*m_catalogue, seams); });
+                      [&] { return std::make_unique<ProgramRun>(*m_catalogue, *seams); });
         monkey.setTrace(m_trace);
         MonkeyPrinter printer(monkey.random(), m_queue.available() ? &cups : nullptr, 2);
         MonkeyPdfFileDialog files(monkey.random(), folder.path());
-        seams.printer = &printer;
-        seams.pdfFiles = &files;
+        seams.emplace(Seams{messages, random, clock, urls, printer, files});
 
         const QString problem = monkey.run(m_actions);
         // Printed plainly: QtTest drops its own messages after too many warnings.

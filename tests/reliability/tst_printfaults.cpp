@@ -6,6 +6,7 @@
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
+#include "support/fakeurlopener.h"
 #include "support/nocupsserver.h"
 #include "support/pdftext.h"
 #include "support/printedpagecheck.h"
@@ -120,6 +121,7 @@ class TestPrintFaults : public QObject
     RecordingPdfFileDialog m_pdfFiles;
     ScriptedRandom m_random;
     FixedClock m_clock;
+    FakeUrlOpener m_urlOpener;
     VanishingPrinter m_printer;
     CupsTestQueue m_queue;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -173,12 +175,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<QTemporaryDir>();
         if (m_queue.available())
             QVERIFY(m_queue.reset(PrintTimeout));
-        Seams seams;
-        seams.messages = &m_messages;
-        seams.random = &m_random;
-        seams.clock = &m_clock;
-        seams.printer = &m_printer;
-        seams.pdfFiles = &m_pdfFiles;
+        const Seams seams{m_messages, m_random, m_clock, m_urlOpener, m_printer, m_pdfFiles};
         m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
         m_window->Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
