@@ -6,7 +6,7 @@
 #include "casting/cast.h"
 #include "casting/odds.h"
 #include "casting/pcgrandom.h"
-#include "support/fakes.h"
+#include "fakes/fakes.h"
 
 #include <QTest>
 #include <map>

@@ -5,7 +5,7 @@
 #include "casting/draw.h"
 #include "casting/odds.h"
 #include "casting/pcgrandom.h"
-#include "support/fakes.h"
+#include "fakes/fakes.h"
 
 #include <QTest>
 #include <cmath>
@@ -30,9 +30,10 @@ class TestDraw : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The worked examples: uprights, candidate and selector give the spread, the
-    // clash pass lowering the candidate row by row and pass by pass.
-    void workedExamples_data()
+    // Uprights, candidate and selector give the spread: the clash pass lowers the
+    // candidate rune by rune and pass by pass, and the selector puts it in place of one
+    // upright or of none.
+    void uprightsCandidateAndSelectorGiveSpread_data()
     {
         QTest::addColumn<Spread>("uprights");
         QTest::addColumn<int>("candidate");
@@ -55,7 +56,7 @@ private Q_SLOTS:
         QTest::newRow("lowered again in later passes")
             << Spread{11, 10, 17} << 30 << 2 << Spread{11, 27, 17};
     }
-    void workedExamples()
+    void uprightsCandidateAndSelectorGiveSpread()
     {
         QFETCH(Spread, uprights);
         QFETCH(int, candidate);

@@ -31,7 +31,7 @@ DisplayState reading(const QString &assessedSubject)
     state.actionReading = QStringLiteral("THAT YOU DO NOT RESIST CHANGE.");
     state.futureHeading = QStringLiteral("IN THE FUTURE");
     state.futureReading = QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE.");
-    state.odds = QStringLiteral("1 IN 1722");
+    state.odds = QStringLiteral("1722 : 1");
     state.assessedSubject = assessedSubject;
     state.stateMarker = QStringLiteral("1");
     return state;
