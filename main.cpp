@@ -33,20 +33,15 @@ int main(int argc, char *argv[])
     installAccessibility();
     QApplication::setWindowIcon(programIcon());
 
+    // The real seams, built once for the program's whole run.
     QtMessageBoxes messages;
-    CupsPrinter printer;
-    QtPdfFileDialog pdfFiles;
-    Seams seams;
-    seams.messages = &messages;
-    DesktopUrlOpener urlOpener;
-    seams.urlOpener = &urlOpener;
     SteadyTicks ticks;
     PcgRandom random(ticks, quint64(QDateTime::currentMSecsSinceEpoch()));
-    seams.random = &random;
     SystemClock clock;
-    seams.clock = &clock;
-    seams.printer = &printer;
-    seams.pdfFiles = &pdfFiles;
+    DesktopUrlOpener urlOpener;
+    CupsPrinter printer;
+    QtPdfFileDialog pdfFiles;
+    const Seams seams{messages, random, clock, urlOpener, printer, pdfFiles};
 
     // The splash window opens the main window when it ends, and then deletes itself. The
     // catalogue's pictures are decoded only then, so the splash shows without waiting.

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// A label of the window designs: text on an opaque or transparent ground, with an
-// optional single black border, telling its clicks and double-clicks.
+// A text on an opaque or transparent ground, with an optional single black border,
+// telling its clicks and double-clicks.
 class Caption : public QLabel
 {
     Q_OBJECT

@@ -141,7 +141,9 @@ Controls build(Table table, QWidget *parent)
         if (!row.toolTip.isEmpty())
             widget->setToolTip(row.toolTip);
         setPointer(widget, row.pointer);
-        if (!row.accessibleName.isEmpty() && !(row.shows && row.kind != Kind::Field))
+        // A caption that shows the state is named by show(), after what it shows; a text
+        // field's text is its value, so its name stays as the row gives it.
+        if (!row.accessibleName.isEmpty() && !(row.shows && qobject_cast<QLabel *>(widget)))
             widget->setAccessibleName(row.accessibleName);
         if (row.role != QAccessible::NoRole)
             widget->setProperty(RoleProperty, int(row.role));

@@ -61,11 +61,11 @@ struct Twips
 
 struct Look
 {
-    QColor text;   // a caption's text; a line's colour; invalid: the window's text colour
-    QColor ground; // a caption's ground or a shape's fill; invalid: transparent
+    QColor text = {};   // a caption's text; a line's colour; invalid: the window's text colour
+    QColor ground = {}; // a caption's ground or a shape's fill; invalid: transparent
     Shape::Fill fill = Shape::Fill::Transparent; // a shape's fill
     Border border = Border::None;
-    QColor borderColour; // a shape's border; invalid: the window's text colour
+    QColor borderColour = {}; // a shape's border; invalid: the window's text colour
     int borderWidth = 1;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false; // a caption's text wraps at its width
@@ -76,7 +76,7 @@ struct Look
 // points are mapped as controls/fonts.h says. An empty family: the window's own font.
 struct Font
 {
-    QString family;
+    QString family = {};
     double points = 0;
     bool bold = false;
     bool italic = false;

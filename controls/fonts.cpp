@@ -5,7 +5,7 @@
 void installFontSubstitutions()
 {
     // Liberation Sans has Arial's metrics; at 11 pixels bold it sets the blackboard's
-    // longest texts within a few pixels of the old bitmap face, and it stays sharp
+    // longest texts at about the width their fields are laid out for, and it stays sharp
     // when scaled. osifont is an ISO 3098 lettering face, the look "Technical" had.
     QFont::insertSubstitutions(Fonts::SansSerif, QStringList() << QStringLiteral("Liberation Sans")
                                                                << QStringLiteral("DejaVu Sans"));

@@ -8,9 +8,9 @@
 // character through Qt's font substitution.
 void installFontSubstitutions();
 
-// A font of the window designs: its point size is taken at 96 dots per inch and set
-// in pixels, so every text keeps its size against the controls whatever the screen's
-// dpi setting; high-dpi scaling still enlarges both alike.
+// A font as a window's table names it (face, points): its point size is taken at
+// 96 dots per inch and set in pixels, so every text keeps its size against the controls whatever
+// the screen's dpi setting; high-dpi scaling still enlarges both alike.
 QFont designFont(const QString &family, double points, bool bold = false, bool italic = false,
                  bool underline = false);
 

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QtMath>
 
-// Places are written in twips, as in the window designs; 15 twips make a pixel at 96 dpi.
+// The windows' tables give places in twips; 15 twips make a pixel at 96 dpi.
 constexpr int TwipsPerPixel = 15;
 
 inline int pixels(int twips)

@@ -3,8 +3,13 @@
 class QPoint;
 class QWidget;
 
-// Where the information windows open. Both place the window's client area; the
-// window system adds its frame around it.
+// Where the windows open, on the screen of the window's owner (the primary screen for a
+// window without one). Both place the window's client area (its geometry); the window
+// system adds its frame, if it has one, around it, so a title bar lies above the place.
+// Call them before the window is shown.
+
+// Centred: the client area's centre on the centre of the screen's available area (the
+// screen without its panels and task bars).
 void centreOnScreen(QWidget *window);
 // At a fixed place of the screen, given in twips from its top-left corner.
 void placeOnScreen(QWidget *window, QPoint twips);

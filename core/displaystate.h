@@ -37,6 +37,7 @@ struct DisplayState
     QString assessedSubject; // Label6, never shown
     QString stateMarker;     // Label7, never shown
     std::array<Stone, 3> stones;
+    bool iconBarShown = false; // the icon bar's cover (Shape10) lifted, the icons seen
 
     Stone &stone(Position position) { return stones[static_cast<std::size_t>(position)]; }
     const Stone &stone(Position position) const

@@ -1,77 +1,95 @@
 #include "info/abtrnfrm.h"
 #include "core/product.h"
 
-#include "controls/accessiblenames.h"
 #include "controls/caption.h"
 #include "controls/fonts.h"
+#include "controls/palette.h"
 #include "controls/picturecontrol.h"
-#include "controls/shape.h"
 #include "controls/twips.h"
 #include "controls/windowplace.h"
 #include "info/credits.h"
-#include "runes/resourcepicture.h"
 #include "seams/urlopener.h"
 
 #include <QUrl>
 
-namespace {
+using namespace Control;
 
-const QColor LightGrey(192, 192, 192);
+Control::Table Abtrnfrm::table()
+{
+    // "SKELVANE" is wider than "36 point Arial Black" allows in the title's 207 pixels
+    // with the substitute face, so the title is set a size smaller.
+    static const Font title{.family = Fonts::Black, .points = 28.5, .bold = true};
+    constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-// "SKELVANE" is wider than "36 point Arial Black" allows in the title's 207 pixels
-// with the substitute face, so the title is set a size smaller.
-constexpr double TitlePoints = 28.5;
+    static const Row rows[] = {
+        {.name = "Shape1",
+         .kind = Kind::Shape,
+         .place = {-510, -45, 5190, 3810},
+         .look = {.ground = Palette::Silver, .fill = Shape::Fill::HorizontalHatch},
+         .accessibleName = QStringLiteral("Grey ruling")},
+        {.name = "Label2(1)",
+         .kind = Kind::Caption,
+         .place = {840, 870, 3105, 1005},
+         .look = {.text = Palette::Silver, .alignment = centred},
+         .font = title,
+         .text = QStringLiteral("SKELVANE"),
+         .accessibleName = QStringLiteral("Shadow of the title")},
+        {.name = "Image1",
+         .kind = Kind::Picture,
+         .place = {2115, 150, 480, 480},
+         .picture = QStringLiteral(":/assets/programicon.png"),
+         .accessibleName = QStringLiteral("Program icon")},
+        {.name = "Label3",
+         .kind = Kind::Caption,
+         .place = {645, 3015, 3495, 360},
+         .look = {.text = Palette::Grey, .alignment = centred},
+         .font = {.family = Fonts::Small, .points = 6.75},
+         .text = Credits::CopyrightLine},
+        {.name = "Label4",
+         .kind = Kind::Caption,
+         .place = {1860, 1830, 930, 225},
+         .look = {.text = Palette::Black, .alignment = Qt::AlignRight | Qt::AlignTop},
+         .font = {.family = Fonts::SansSerif, .points = 8.25},
+         .text = QStringLiteral("Version ") + Product::Version},
+        {.name = "Label2(0)",
+         .kind = Kind::Caption,
+         .place = {795, 840, 3105, 1005},
+         .look = {.text = Palette::BrightGreen, .alignment = centred},
+         .font = title,
+         .text = QStringLiteral("SKELVANE")},
+        // An empty image over the whole window takes every click the link line does not.
+        {.name = "Image2",
+         .kind = Kind::Picture,
+         .place = {-30, -75, 4665, 3540},
+         .accessibleName = QStringLiteral("About Skelvane: a click closes it")},
+        {.name = "Label5",
+         .kind = Kind::Caption,
+         .place = {105, 2655, 4410, 240},
+         .look = {.text = Palette::LinkBlue, .alignment = centred},
+         .font = {.family = Fonts::SansSerif, .points = 8.25, .underline = true},
+         .text = linkLine(),
+         .toolTip = QStringLiteral("if you're online, click to visit the web site")},
+    };
+    return rows;
+}
 
-} // namespace
-
-Abtrnfrm::Abtrnfrm(UrlOpener *opener, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_opener(opener),
-      m_icon(resourcePicture(QStringLiteral(":/assets/programicon.png")))
+Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_opener(opener)
 {
     setObjectName(QStringLiteral("Abtrnfrm"));
+    setAccessibleName(QStringLiteral("About Skelvane"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(4620), pixels(3405));
     setAutoFillBackground(true);
     QPalette paper = palette();
-    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::Window, Palette::White);
     setPalette(paper);
 
-    const QFont title = designFont(Fonts::Black, TitlePoints, true);
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    const Controls controls = build(table(), this);
+    connect(controls.get<PictureControl>("Image2"), &PictureControl::clicked, this,
+            &Abtrnfrm::Image2_Click);
+    connect(controls.get<Caption>("Label5"), &Caption::clicked, this, &Abtrnfrm::Label5_Click);
 
-    // From back to front: each control lies in front of the ones made before it.
-    new Shape(QStringLiteral("Shape1"), twipsRect(-510, -45, 5190, 3810),
-              {Shape::Fill::HorizontalHatch, LightGrey, Shape::Border::None, LightGrey, 0}, this);
-    auto *shadow = new Caption(QStringLiteral("Label2(1)"), twipsRect(840, 870, 3105, 1005), title,
-                               {LightGrey, {}, false, centred}, this);
-    shadow->setText(QStringLiteral("SKELVANE"));
-    auto *icon = new PictureControl(QStringLiteral("Image1"), twipsRect(2115, 150, 480, 480), this);
-    icon->setPicture(&m_icon);
-    auto *copyright = new Caption(QStringLiteral("Label3"), twipsRect(645, 3015, 3495, 360),
-                                  designFont(Fonts::Small, 6.75),
-                                  {QColor(128, 128, 128), {}, false, centred}, this);
-    copyright->setText(Credits::CopyrightLine);
-    auto *version = new Caption(QStringLiteral("Label4"), twipsRect(1860, 1830, 930, 225),
-                                designFont(Fonts::SansSerif, 8.25),
-                                {Qt::black, {}, false, Qt::AlignRight | Qt::AlignTop}, this);
-    version->setText(QStringLiteral("Version ") + Product::Version);
-    auto *name = new Caption(QStringLiteral("Label2(0)"), twipsRect(795, 840, 3105, 1005), title,
-                             {QColor(0, 192, 0), {}, false, centred}, this);
-    name->setText(QStringLiteral("SKELVANE"));
-
-    // An empty image over the whole window takes every click the link line does not.
-    auto *catcher =
-        new PictureControl(QStringLiteral("Image2"), twipsRect(-30, -75, 4665, 3540), this);
-    connect(catcher, &PictureControl::clicked, this, &Abtrnfrm::Image2_Click);
-
-    auto *link = new Caption(QStringLiteral("Label5"), twipsRect(105, 2655, 4410, 240),
-                             designFont(Fonts::SansSerif, 8.25, false, false, true),
-                             {QColor(0, 0, 192), {}, false, centred}, this);
-    link->setText(linkLine());
-    link->setToolTip(QStringLiteral("if you're online, click to visit the web site"));
-    connect(link, &Caption::clicked, this, &Abtrnfrm::Label5_Click);
-
-    nameControls(this);
     centreOnScreen(this);
 }
 
@@ -88,7 +106,6 @@ void Abtrnfrm::Image2_Click()
 void Abtrnfrm::Label5_Click()
 {
     // Whether a browser opened the page or not, the window closes without a word.
-    if (m_opener)
-        m_opener->open(QUrl(Product::WebPage));
+    m_opener.open(QUrl(Product::WebPage));
     close();
 }

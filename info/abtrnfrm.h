@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "controls/controltable.h"
+
 #include <QWidget>
 
 class UrlOpener;
@@ -13,8 +14,10 @@ class Abtrnfrm : public QWidget
 {
     Q_OBJECT
 public:
-    // The opener may be null; the link line then only closes the window.
-    explicit Abtrnfrm(UrlOpener *opener, QWidget *parent = nullptr);
+    Abtrnfrm(UrlOpener &opener, QWidget *parent = nullptr);
+
+    // The window's controls, back to front.
+    static Control::Table table();
 
     // The text of the link line: the maker, eight blanks and the web page.
     static QString linkLine();
@@ -24,6 +27,5 @@ public Q_SLOTS:
     void Label5_Click();
 
 private:
-    UrlOpener *m_opener;
-    QImage m_icon;
+    UrlOpener &m_opener;
 };

@@ -20,9 +20,12 @@ struct ChartSpot
 constexpr int ChartSpotWidth = 465;
 constexpr int ChartSpotHeight = 705;
 
-// The chart picture lies 30 twips (2 pixels) up and left of the window's corner.
+// The chart picture lies 30 twips (2 pixels) up and left of the window's corner; it is
+// 365 x 242 pixels.
 constexpr int ChartPictureLeft = -30;
 constexpr int ChartPictureTop = -30;
+constexpr int ChartPictureWidth = 5475;
+constexpr int ChartPictureHeight = 3630;
 
 constexpr std::array<ChartSpot, 24> chartSpots{{
     {0, 180, 180},    {21, 660, 120},   {22, 1200, 120},  {23, 1710, 150},  {1, 2235, 120},

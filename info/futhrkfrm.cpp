@@ -1,69 +1,116 @@
 #include "info/futhrkfrm.h"
 
-#include "controls/accessiblenames.h"
 #include "controls/caption.h"
 #include "controls/fonts.h"
+#include "controls/palette.h"
 #include "controls/picturecontrol.h"
-#include "controls/shape.h"
 #include "controls/twips.h"
 #include "controls/windowplace.h"
 #include "info/chartspots.h"
 #include "runes/facetable.h"
-#include "runes/resourcepicture.h"
 
 #include <QPushButton>
 
+#include <vector>
+
+using namespace Control;
+
+namespace {
+
+// The hot spots' names, Image2(n), kept for as long as the table that points at them.
+const std::array<QByteArray, chartSpots.size()> &spotNames()
+{
+    static const std::array<QByteArray, chartSpots.size()> names = [] {
+        std::array<QByteArray, chartSpots.size()> made;
+        for (std::size_t i = 0; i < chartSpots.size(); ++i)
+            made[i] = "Image2(" + QByteArray::number(chartSpots[i].index) + ')';
+        return made;
+    }();
+    return names;
+}
+
+// A hot spot over each stone of the chart, in chart order, named by its letter.
+void addHotSpots(std::vector<Row> &rows)
+{
+    const auto &entries = chartEntries();
+    for (std::size_t i = 0; i < chartSpots.size(); ++i) {
+        const ChartSpot &spot = chartSpots[i];
+        const QString letter = QString::fromLatin1(entries[i].name);
+        rows.push_back({.name = spotNames()[i].constData(),
+                        .kind = Kind::Picture,
+                        .place = {spot.left, spot.top, ChartSpotWidth, ChartSpotHeight},
+                        .toolTip = letter,
+                        .pointer = Pointer::WhatsThis,
+                        .accessibleName = QStringLiteral("Rune stone ") + letter});
+    }
+}
+
+} // namespace
+
+Control::Table Futhrkfrm::table()
+{
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> made{
+            {.name = "Image1",
+             .kind = Kind::Picture,
+             .place = {ChartPictureLeft, ChartPictureTop, ChartPictureWidth, ChartPictureHeight},
+             .picture = QStringLiteral(":/assets/futharkchart.bmp"),
+             .accessibleName =
+                 QStringLiteral("Chart of the 24 Futhark letters as rune stones on a rug")},
+        };
+        addHotSpots(made);
+        made.insert(
+            made.end(),
+            {
+                {.name = "Label1",
+                 .kind = Kind::Caption,
+                 .place = {90, 2910, 2400, 630},
+                 .look = {.text = Palette::Charcoal, .wrap = true},
+                 .font = {.family = Fonts::Small, .points = 6.75},
+                 .text = QStringLiteral(
+                     "These rune stones bear the letters of the ancient Futhark alphabet. "
+                     "Point at a rune to see its name.")},
+                {.name = "Shape1",
+                 .kind = Kind::Shape,
+                 .place = {5025, 180, 285, 2220},
+                 .look = {.ground = Palette::Grey, .fill = Shape::Fill::HorizontalHatch},
+                 .accessibleName = QStringLiteral("Grey ruling")},
+                // A button out of sight holds the focus, so Space or Enter closes the chart.
+                {.name = "Command1",
+                 .kind = Kind::PushButton,
+                 .place = {-100, 2520, 96, 450},
+                 .accessibleName = QStringLiteral("Close the chart")},
+            });
+        return made;
+    }();
+    return rows;
+}
+
 Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow),
-      m_chart(resourcePicture(QStringLiteral(":/assets/futharkchart.bmp")))
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Futhrkfrm"));
+    setAccessibleName(QStringLiteral("Futhark chart"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(5415), pixels(3540));
     setAutoFillBackground(true);
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, QColor(255, 255, 224));
+    ground.setColor(QPalette::Window, Palette::Paper);
     setPalette(ground);
 
-    // From back to front: each control lies in front of the ones made before it.
-    auto *chart = new PictureControl(
-        QStringLiteral("Image1"),
-        QRect(twipsPoint({ChartPictureLeft, ChartPictureTop}), m_chart.size()), this);
-    chart->setPicture(&m_chart);
-    connect(chart, &PictureControl::clicked, this, &Futhrkfrm::Image1_Click);
-
-    const auto &entries = chartEntries();
+    const Controls controls = build(table(), this);
+    connect(controls.get<PictureControl>("Image1"), &PictureControl::clicked, this,
+            &Futhrkfrm::Image1_Click);
     for (std::size_t i = 0; i < chartSpots.size(); ++i) {
-        const ChartSpot &spot = chartSpots[i];
-        auto *hotSpot = new PictureControl(
-            QStringLiteral("Image2(%1)").arg(spot.index),
-            twipsRect(spot.left, spot.top, ChartSpotWidth, ChartSpotHeight), this);
-        hotSpot->setToolTip(QString::fromLatin1(entries[i].name));
-        hotSpot->setCursor(Qt::WhatsThisCursor);
-        const int index = spot.index;
-        connect(hotSpot, &PictureControl::clicked, this, [this, index] { Image2_Click(index); });
+        const int index = chartSpots[i].index;
+        connect(controls.get<PictureControl>(spotNames()[i].constData()), &PictureControl::clicked,
+                this, [this, index] { Image2_Click(index); });
     }
-
-    auto *note = new Caption(
-        QStringLiteral("Label1"), twipsRect(90, 2910, 2400, 630), designFont(Fonts::Small, 6.75),
-        {QColor(64, 64, 64), {}, false, Qt::AlignLeft | Qt::AlignTop, true}, this);
-    note->setText(
-        QStringLiteral("These rune stones bear the letters of the ancient Futhark alphabet. "
-                       "Point at a rune to see its name."));
-
-    new Shape(QStringLiteral("Shape1"), twipsRect(5025, 180, 285, 2220),
-              {Shape::Fill::HorizontalHatch, QColor(128, 128, 128), Shape::Border::None, {}, 0},
-              this);
-
-    // A button out of sight holds the focus, so Space or Enter closes the chart.
-    auto *closer = new QPushButton(this);
-    closer->setObjectName(QStringLiteral("Command1"));
-    closer->setGeometry(twipsRect(-100, 2520, 96, 450));
+    auto *closer = controls.get<QPushButton>("Command1");
     closer->setAutoDefault(true);
     closer->setFocus();
     connect(closer, &QPushButton::clicked, this, &Futhrkfrm::Command1_Click);
 
-    nameControls(this);
     placeOnScreen(this, {2565, 1755});
 }
 

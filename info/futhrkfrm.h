@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "controls/controltable.h"
+
 #include <QWidget>
 
 // The Futhark chart: the 24 letters as rune stones on a rug. Resting the pointer on a
@@ -13,6 +14,9 @@ public:
     // The main window owns the chart and is brought back when it closes.
     explicit Futhrkfrm(QWidget *mainWindow);
 
+    // The window's controls, back to front.
+    static Control::Table table();
+
 public Q_SLOTS:
     void Command1_Click();
     void Image1_Click();
@@ -22,5 +26,4 @@ private:
     void closeChart();
 
     QWidget *m_mainWindow;
-    QImage m_chart;
 };

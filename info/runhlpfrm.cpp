@@ -1,44 +1,121 @@
 #include "info/runhlpfrm.h"
 
-#include "controls/accessiblenames.h"
 #include "controls/fonts.h"
-#include "controls/line.h"
-#include "controls/mnemoniccaption.h"
-#include "controls/picturecontrol.h"
+#include "controls/palette.h"
 #include "controls/programicon.h"
 #include "controls/twips.h"
 #include "controls/windowplace.h"
-#include "runes/resourcepicture.h"
 
 #include <QPushButton>
 
-#include <array>
+using namespace Control;
 
 namespace {
 
-const QColor Grey(192, 192, 192);
-const QColor DarkRed(128, 0, 0);
-
-struct TextRow
+const Font &bold()
 {
-    const char *name;
-    QRect place;
-    const char *text;
-};
+    static const Font font{.family = Fonts::SansSerif, .points = 8.25, .bold = true};
+    return font;
+}
 
-struct LineRow
+// A numbered instruction, in dark red; its '&' marks underline the access letters of
+// the controls it names.
+Row instruction(const char *name, Twips place, const QString &text)
 {
-    const char *name;
-    QColor colour;
-    QPoint from; // at the instruction, in twips
-    QPoint to;   // on the picture
-};
+    return {.name = name,
+            .kind = Kind::MnemonicCaption,
+            .place = place,
+            .look = {.text = Palette::Maroon, .wrap = true},
+            .font = bold(),
+            .text = text};
+}
+
+// A pointer line from an instruction to its feature on the picture, in front of it.
+Row pointer(const char *name, QPoint from, QPoint to, const QColor &colour,
+            const QString &accessibleName)
+{
+    return {.name = name,
+            .kind = Kind::Line,
+            .place = {from.x(), from.y()},
+            .to = to,
+            .look = {.text = colour},
+            .accessibleName = accessibleName};
+}
 
 } // namespace
 
+Control::Table Runhlpfrm::table()
+{
+    static const Row rows[] = {
+        {.name = "Label1(0)",
+         .kind = Kind::MnemonicCaption,
+         .place = {360, 72, 5952, 1308},
+         .look = {.text = Palette::Navy, .wrap = true},
+         .font = bold(),
+         .text = QStringLiteral(
+             "Welcome to Skelvane. Below is a picture of the main screen showing features which "
+             "are operated by clicking with a mouse. Most of the controls can also be accessed  "
+             "directly from the keyboard by using these 'hot keys':-  F1-Help, F2-About, "
+             "F3-Runes+Runemal, F4-Rune Chart, F5-Cast, F6-Analyse, F7-Clear Display, F8- Print, "
+             "Tab- Move Focus, Ctrl.I - Icon Bar  and  Ctrl.X-Exit. ")},
+        instruction(
+            "Label2", {720, 1404, 2280, 624},
+            QStringLiteral("5. Clicking &PRINT sends the report to the printer for hard copy. ")),
+        instruction("Label1(5)", {3492, 1404, 2676, 552},
+                    QStringLiteral("4. You can clear the display  using the C&LEAR  button.")),
+        instruction("Label1(4)", {5184, 2196, 1380, 1488},
+                    QStringLiteral("3. Clicking the &ANALYSIS button will generate a report in "
+                                   "the blackboard area.")),
+        instruction("Label1(6)", {144, 2592, 1452, 2460},
+                    QStringLiteral("6. Pulling down the &OPTIONS MENU gives you access to the main "
+                                   "controls.  You can switch the &ICON BAR on or off and you can "
+                                   "close the program by selecting &EXIT.")),
+        instruction("Label1(3)", {5400, 3924, 1128, 1200},
+                    QStringLiteral(
+                        "2. Click the &CAST button and the runes are spread automatically.    ")),
+        instruction("Label1(2)", {324, 5184, 6060, 408},
+                    QStringLiteral("1. Type in the green box the subject you would like to consult "
+                                   "the runes about. OR click an icon from the icon bar on the "
+                                   "left.")),
+        {.name = "Image1",
+         .kind = Kind::Picture,
+         .place = {1770, 2085, 3000, 3060},
+         .picture = QStringLiteral(":/assets/helppicture.bmp"),
+         .accessibleName = QStringLiteral("Picture of the casting mat")},
+        pointer("Line4", {2880, 5184}, {2952, 4140}, Palette::Red,
+                QStringLiteral("Pointer from instruction 1 to the subject box")),
+        pointer("Line3", {5328, 4032}, {4572, 4032}, Palette::Red,
+                QStringLiteral("Pointer from instruction 2 to CAST")),
+        pointer("Line1", {5040, 3168}, {3852, 2628}, Palette::DarkRed,
+                QStringLiteral("Pointer from instruction 3 to ANALYSIS")),
+        pointer("Line5", {5112, 1800}, {4572, 2412}, Palette::Red,
+                QStringLiteral("Pointer from instruction 4 to CLEAR")),
+        pointer("Line6", {2556, 1836}, {3816, 2268}, Palette::Red,
+                QStringLiteral("Pointer from instruction 5 to PRINT")),
+        pointer("Line2", {1368, 2988}, {1908, 2376}, Palette::DarkRed,
+                QStringLiteral("Pointer from instruction 6 to the Options menu")),
+        {.name = "Label4",
+         .kind = Kind::Caption,
+         .place = {144, 5724, 5088, 444},
+         .look = {.text = Palette::PaleGrey,
+                  .ground = Palette::Maroon,
+                  .border = Border::Single,
+                  .wrap = true},
+         .font = bold(),
+         .text = QStringLiteral("Note : If you double click on a rune stone, the rune's name is "
+                                "displayed in the window above the casting mat. ")},
+        {.name = "Command1",
+         .kind = Kind::PushButton,
+         .place = {5610, 5724, 975, 444},
+         .font = {.family = Fonts::SansSerif, .points = 8.25},
+         .text = QStringLiteral("&OK"),
+         .toolTip = QStringLiteral("close this window")},
+    };
+    return rows;
+}
+
 Runhlpfrm::Runhlpfrm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_picture(resourcePicture(QStringLiteral(":/assets/helppicture.bmp")))
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Runhlpfrm"));
     setWindowTitle(QStringLiteral("Runes Help"));
@@ -48,80 +125,16 @@ Runhlpfrm::Runhlpfrm(QWidget *parent)
     resize(pixels(6660), pixels(6345));
     setAutoFillBackground(true);
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, Grey);
+    ground.setColor(QPalette::Window, Palette::Silver);
     setPalette(ground);
-    const QFont bold = designFont(Fonts::SansSerif, 8.25, true);
-    setFont(bold);
+    setFont(Control::font(bold(), font()));
 
-    auto *welcome = new MnemonicCaption(
-        QStringLiteral("Label1(0)"), twipsRect(360, 72, 5952, 1308), bold,
-        {QColor(0, 0, 64), {}, false, Qt::AlignLeft | Qt::AlignTop, true}, this);
-    welcome->setText(QStringLiteral(
-        "Welcome to Skelvane. Below is a picture of the main screen showing features which are "
-        "operated by clicking with a mouse. Most of the controls can also be accessed  directly "
-        "from "
-        "the keyboard by using these 'hot keys':-  F1-Help, F2-About, F3-Runes+Runemal, F4-Rune "
-        "Chart, "
-        "F5-Cast, F6-Analyse, F7-Clear Display, F8- Print, Tab- Move Focus, Ctrl.I - Icon Bar  and "
-        " "
-        "Ctrl.X-Exit. "));
-
-    const std::array<TextRow, 6> instructions{{
-        {"Label2", twipsRect(720, 1404, 2280, 624),
-         "5. Clicking &PRINT sends the report to the printer for hard copy. "},
-        {"Label1(5)", twipsRect(3492, 1404, 2676, 552),
-         "4. You can clear the display  using the C&LEAR  button."},
-        {"Label1(4)", twipsRect(5184, 2196, 1380, 1488),
-         "3. Clicking the &ANALYSIS button will generate a report in the blackboard area."},
-        {"Label1(6)", twipsRect(144, 2592, 1452, 2460),
-         "6. Pulling down the &OPTIONS MENU gives you access to the main controls.  You can switch "
-         "the &ICON BAR on or off and you can close the program by selecting &EXIT."},
-        {"Label1(3)", twipsRect(5400, 3924, 1128, 1200),
-         "2. Click the &CAST button and the runes are spread automatically.    "},
-        {"Label1(2)", twipsRect(324, 5184, 6060, 408),
-         "1. Type in the green box the subject you would like to consult the runes about. OR click "
-         "an icon from the icon bar on the left."},
-    }};
-    for (const TextRow &row : instructions) {
-        auto *label =
-            new MnemonicCaption(QString::fromLatin1(row.name), row.place, bold,
-                                {DarkRed, {}, false, Qt::AlignLeft | Qt::AlignTop, true}, this);
-        label->setText(QString::fromLatin1(row.text));
-    }
-
-    auto *picture =
-        new PictureControl(QStringLiteral("Image1"), twipsRect(1770, 2085, 3000, 3060), this);
-    picture->setPicture(&m_picture);
-
-    // The pointer lines lie in front of the picture.
-    const std::array<LineRow, 6> lines{{
-        {"Line4", QColor(255, 0, 0), {2880, 5184}, {2952, 4140}},
-        {"Line3", QColor(255, 0, 0), {5328, 4032}, {4572, 4032}},
-        {"Line1", QColor(192, 0, 0), {5040, 3168}, {3852, 2628}},
-        {"Line5", QColor(255, 0, 0), {5112, 1800}, {4572, 2412}},
-        {"Line6", QColor(255, 0, 0), {2556, 1836}, {3816, 2268}},
-        {"Line2", QColor(192, 0, 0), {1368, 2988}, {1908, 2376}},
-    }};
-    for (const LineRow &row : lines)
-        new Line(QString::fromLatin1(row.name), twipsPoint(row.from), twipsPoint(row.to),
-                 row.colour, this);
-
-    auto *note = new Caption(
-        QStringLiteral("Label4"), twipsRect(144, 5724, 5088, 444), bold,
-        {QColor(224, 224, 224), DarkRed, true, Qt::AlignLeft | Qt::AlignTop, true}, this);
-    note->setText(QStringLiteral("Note : If you double click on a rune stone, the rune's name is "
-                                 "displayed in the window above the casting mat. "));
-
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(twipsRect(5610, 5724, 975, 444));
-    ok->setFont(designFont(Fonts::SansSerif, 8.25));
-    ok->setToolTip(QStringLiteral("close this window"));
+    const Controls controls = build(table(), this);
+    auto *ok = controls.get<QPushButton>("Command1");
     ok->setAutoDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &Runhlpfrm::Command1_Click);
 
-    nameControls(this);
     placeOnScreen(this, {1455, 705});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "controls/controltable.h"
+
 #include <QWidget>
 
 // The help page: a welcome text with the shortcut keys, a reduced picture of the main
@@ -13,13 +14,13 @@ class Runhlpfrm : public QWidget
 public:
     explicit Runhlpfrm(QWidget *parent = nullptr);
 
+    // The window's controls, back to front.
+    static Control::Table table();
+
 public Q_SLOTS:
     void Command1_Click();
 
 Q_SIGNALS:
     // OK was pressed and the page has closed: the icon bar goes off.
     void iconBarOff();
-
-private:
-    QImage m_picture;
 };

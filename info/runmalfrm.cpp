@@ -1,31 +1,35 @@
 #include "info/runmalfrm.h"
 
-#include "controls/accessiblenames.h"
 #include "controls/caption.h"
 #include "controls/fonts.h"
+#include "controls/palette.h"
 #include "controls/picturecontrol.h"
 #include "controls/programicon.h"
 #include "controls/twips.h"
 #include "controls/windowplace.h"
 #include "info/credits.h"
-#include "runes/resourcepicture.h"
 #include "seams/messageboxes.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <array>
+using namespace Control;
 
 namespace {
 
-const QColor Paper(255, 255, 224);
+constexpr std::array<const char *, 4> paragraphNames{"Label1(0)", "Label1(1)", "Label1(2)",
+                                                     "Label1(3)"};
 
-struct ParagraphRow
+// Paragraph `index`, set in the lettering face on the page's colour.
+Row paragraph(std::size_t index, Twips place)
 {
-    int index;
-    QRect place;
-};
+    return {.name = paragraphNames[index],
+            .kind = Kind::Caption,
+            .place = place,
+            .look = {.ground = Palette::Paper, .wrap = true},
+            .font = {.family = Fonts::Technical, .points = 9.75},
+            .text = Runmalfrm::paragraphs()[index]};
+}
 
 } // namespace
 
@@ -55,10 +59,45 @@ const std::array<QString, 4> &Runmalfrm::paragraphs()
     return texts;
 }
 
-Runmalfrm::Runmalfrm(MessageBoxes *messages, QWidget *parent)
+Control::Table Runmalfrm::table()
+{
+    // The last paragraph runs past the bottom edge; its text ends well above it.
+    static const Row rows[] = {
+        paragraph(0, {1155, 585, 6270, 870}),
+        {.name = "Label2",
+         .kind = Kind::Caption,
+         .place = {1980, 15, 4515, 405},
+         .look = {.text = Palette::Purple, .alignment = Qt::AlignHCenter | Qt::AlignTop},
+         .font = {.family = Fonts::Technical, .points = 20.25, .bold = true, .italic = true},
+         .text = QStringLiteral("Runes and Runemal")},
+        paragraph(1, {1155, 1530, 6240, 1710}),
+        paragraph(2, {1155, 3255, 6390, 1170}),
+        paragraph(3, {1155, 4485, 6390, 3510}),
+        {.name = "Label3",
+         .kind = Kind::Caption,
+         .place = {225, 6660, 3195, 225},
+         .look = {.text = Palette::Grey},
+         .font = {.family = Fonts::Small, .points = 6.75},
+         .text = Credits::CopyrightLine},
+        {.name = "Picture1",
+         .kind = Kind::Picture,
+         .place = {7935, 6270, 444, 480},
+         .toolTip = QStringLiteral("click to close this window"),
+         .picture = QStringLiteral(":/assets/programicon.png"),
+         .accessibleName = QStringLiteral("Rune icon: a click closes this page")},
+        // A button out of sight holds the focus, so Space or Enter closes the page.
+        {.name = "Command1",
+         .kind = Kind::PushButton,
+         .place = {-200, 6825, 96, 195},
+         .accessibleName = QStringLiteral("Close this page")},
+    };
+    return rows;
+}
+
+Runmalfrm::Runmalfrm(MessageBoxes &messages, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_messages(messages), m_icon(resourcePicture(QStringLiteral(":/assets/programicon.png")))
+      m_messages(messages)
 {
     setObjectName(QStringLiteral("Runmalfrm"));
     setWindowTitle(QStringLiteral("Information"));
@@ -67,64 +106,32 @@ Runmalfrm::Runmalfrm(MessageBoxes *messages, QWidget *parent)
     setFixedSize(pixels(8640), pixels(6870));
     setAutoFillBackground(true);
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, Paper);
+    ground.setColor(QPalette::Window, Palette::Paper);
     setPalette(ground);
 
-    const QFont text = designFont(Fonts::Technical, 9.75);
-    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    const Controls controls = build(table(), this);
+    for (std::size_t index = 0; index < paragraphNames.size(); ++index) {
+        connect(controls.get<Caption>(paragraphNames[index]), &Caption::doubleClicked, this,
+                [this, index] { Label1_DblClick(int(index)); });
+    }
 
-    // From back to front: each control lies in front of the ones made before it. The
-    // last paragraph runs past the bottom edge; its text ends well above it.
-    const std::array<ParagraphRow, 4> paragraphRows{{
-        {0, twipsRect(1155, 585, 6270, 870)},
-        {1, twipsRect(1155, 1530, 6240, 1710)},
-        {2, twipsRect(1155, 3255, 6390, 1170)},
-        {3, twipsRect(1155, 4485, 6390, 3510)},
-    }};
-    auto addParagraph = [&](const ParagraphRow &row) {
-        auto *label = new Caption(QStringLiteral("Label1(%1)").arg(row.index), row.place, text,
-                                  {ink, Paper, false, Qt::AlignLeft | Qt::AlignTop, true}, this);
-        label->setText(paragraphs()[std::size_t(row.index)]);
-        const int index = row.index;
-        connect(label, &Caption::doubleClicked, this, [this, index] { Label1_DblClick(index); });
-    };
-    addParagraph(paragraphRows[0]);
-    auto *heading =
-        new Caption(QStringLiteral("Label2"), twipsRect(1980, 15, 4515, 405),
-                    designFont(Fonts::Technical, 20.25, true, true),
-                    {QColor(64, 0, 64), {}, false, Qt::AlignHCenter | Qt::AlignTop}, this);
-    heading->setText(QStringLiteral("Runes and Runemal"));
-    // The lettering face's capitals rise above its ascent; the label makes room for
+    // The lettering face's capitals rise above its ascent; the heading makes room for
     // them, so their tops are not cut off.
+    auto *heading = controls.get<Caption>("Label2");
     const QFontMetrics headingMetrics(heading->font());
     const int rise =
         -(headingMetrics.ascent() + headingMetrics.tightBoundingRect(heading->text()).top());
     if (rise > 0)
         heading->setContentsMargins(0, rise, 0, 0);
-    addParagraph(paragraphRows[1]);
-    addParagraph(paragraphRows[2]);
-    addParagraph(paragraphRows[3]);
 
-    auto *copyright = new Caption(
-        QStringLiteral("Label3"), twipsRect(225, 6660, 3195, 225), designFont(Fonts::Small, 6.75),
-        {QColor(128, 128, 128), {}, false, Qt::AlignLeft | Qt::AlignTop}, this);
-    copyright->setText(Credits::CopyrightLine);
-
-    auto *icon =
-        new PictureControl(QStringLiteral("Picture1"), twipsRect(7935, 6270, 444, 480), this);
-    icon->setPicture(&m_icon);
-    icon->setToolTip(QStringLiteral("click to close this window"));
+    auto *icon = controls.get<PictureControl>("Picture1");
     connect(icon, &PictureControl::clicked, this, &Runmalfrm::Picture1_Click);
 
-    // A button out of sight holds the focus, so Space or Enter closes the page.
-    auto *closer = new QPushButton(this);
-    closer->setObjectName(QStringLiteral("Command1"));
-    closer->setGeometry(twipsRect(-200, 6825, 96, 195));
+    auto *closer = controls.get<QPushButton>("Command1");
     closer->setAutoDefault(true);
     closer->setFocus();
     connect(closer, &QPushButton::clicked, this, &Runmalfrm::Command1_Click);
 
-    nameControls(this);
     centreOnScreen(this);
 }
 
@@ -145,9 +152,8 @@ void Runmalfrm::Command1_Click()
 
 void Runmalfrm::Label1_DblClick(int)
 {
-    if (m_messages)
-        m_messages->inform(this, QStringLiteral("Click The Rune Icon To Close This Page."),
-                           QStringLiteral("Information"), MessageBoxes::Icon::Information);
+    m_messages.inform(this, QStringLiteral("Click The Rune Icon To Close This Page."),
+                      QStringLiteral("Information"), MessageBoxes::Icon::Information);
 }
 
 void Runmalfrm::mouseDoubleClickEvent(QMouseEvent *event)

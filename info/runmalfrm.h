@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "controls/controltable.h"
+
 #include <QWidget>
 
 #include <array>
@@ -15,7 +16,10 @@ class Runmalfrm : public QWidget
 {
     Q_OBJECT
 public:
-    Runmalfrm(MessageBoxes *messages, QWidget *parent = nullptr);
+    Runmalfrm(MessageBoxes &messages, QWidget *parent = nullptr);
+
+    // The window's controls, back to front.
+    static Control::Table table();
 
     // The four paragraphs, Label1(0) to Label1(3).
     static const std::array<QString, 4> &paragraphs();
@@ -30,6 +34,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    MessageBoxes *m_messages;
-    QImage m_icon;
+    MessageBoxes &m_messages;
 };

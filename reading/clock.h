@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 
-// Today's date and the time of day, as the analysis and the printed page read them.
+// Today's date and the time of day, and the locale they are written in, as the analysis
+// and the printed page read them.
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    virtual QLocale locale() const = 0;
 };
 
-// The system's clock.
+// The system's clock, in the user's locale.
 class SystemClock : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QLocale locale() const override { return QLocale::system(); }
 };

@@ -1,20 +1,22 @@
 #pragma once
 
-// The outside world reaches the windows through these few interfaces. main.cpp
-// builds the real ones; tests hand in their own.
-class Clock;
-class MessageBoxes;
-class PdfFileDialog;
-class Printer;
-class RandomSource;
-class UrlOpener;
+// The outside world reaches the windows through these few interfaces, one header each.
+// main.cpp builds the real ones once; tests hand in their own. Every seam is a reference,
+// so a window is never handed a missing one.
+
+#include "casting/randomsource.h" // RandomSource: the numbers a cast draws
+#include "printing/printer.h"     // Printer: the system's default printer
+#include "reading/clock.h"        // Clock: today's date, the time and the user's locale
+#include "seams/messageboxes.h"   // MessageBoxes: the modal message boxes
+#include "seams/pdffiledialog.h"  // PdfFileDialog: where to save the reading as a PDF file
+#include "seams/urlopener.h"      // UrlOpener: the system's open action for a web address
 
 struct Seams
 {
-    MessageBoxes *messages = nullptr;
-    RandomSource *random = nullptr;
-    Clock *clock = nullptr;
-    UrlOpener *urlOpener = nullptr;
-    Printer *printer = nullptr;
-    PdfFileDialog *pdfFiles = nullptr;
+    MessageBoxes &messages;
+    RandomSource &random;
+    Clock &clock;
+    UrlOpener &urlOpener;
+    Printer &printer;
+    PdfFileDialog &pdfFiles;
 };

@@ -6,30 +6,21 @@
 // the state again on the controls:
 //
 //   event -> handler -> command(DisplayState&) -> render()
+//
+// Every control is a row of the window's table (runcstfrmtable.cpp), which builds it,
+// shows the state on it and names it for assistive technology.
 
+#include "controls/controltable.h"
 #include "core/displaystate.h"
-#include "printing/printedpage.h"
 #include "seams/seams.h"
-#include "shell/subjecticons.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
-#include <map>
-
 class Abtrnfrm;
-class Caption;
-class CommandButton;
-class DisplayField;
 class Futhrkfrm;
-class PictureControl;
 class Runhlpfrm;
 class Runmalfrm;
-class Shape;
-class SubjectBox;
-class QAction;
-class QLabel;
 
 class Runcstfrm : public QMainWindow
 {
@@ -38,8 +29,11 @@ public:
     Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *parent = nullptr);
     ~Runcstfrm() override;
 
+    // The window's controls, back to front, on the mat (the window's central widget).
+    static Control::Table table();
+
     const DisplayState &state() const { return m_state; }
-    bool iconBarShown() const;
+    bool iconBarShown() const { return m_state.iconBarShown; }
     void setIconBarShown(bool shown);
 
 public Q_SLOTS:
@@ -65,17 +59,9 @@ public Q_SLOTS:
     void Image29_DblClick();
     void Label1_DblClick();
 
-    void Image26_Click();
-    void Image31_Click();
-    void Image32_Click();
-    void Image33_Click();
-    void Image34_Click();
-    void Image35_Click();
-    void Image36_Click();
-    void Image37_Click();
-    void Image38_Click();
-    void Image39_Click();
-    void Image40_Click();
+    // A click on the subject icon shown by the control called `control` (Image26, Image31
+    // to Image40).
+    void SubjectIcon_Click(const char *control);
 
 Q_SIGNALS:
     // The program ends: every window has been closed.
@@ -89,25 +75,13 @@ private:
     void buildMenus();
     void render();
     void focusSubject();
-    void iconClicked(const char *name);
     void endProgram();
-    void offerPdfInstead(const PrintedPage &page, const QString &problem);
 
     const Catalogue &m_catalogue;
-    const SubjectIcons m_icons;
-    Seams m_seams;
+    const Seams m_seams;
     DisplayState m_state;
+    Control::Controls m_controls;
     bool m_ending = false;
-
-    SubjectBox *m_subject = nullptr;
-    Caption *m_title = nullptr;
-    Caption *m_message = nullptr;
-    Caption *m_odds = nullptr;
-    QLabel *m_assessed = nullptr;
-    QLabel *m_marker = nullptr;
-    std::map<QString, DisplayField *> m_fields;
-    std::array<PictureControl *, 3> m_stones{};
-    Shape *m_iconCover = nullptr;
 
     // The information windows, each open at most once; they delete themselves on closing.
     QPointer<Abtrnfrm> m_about;

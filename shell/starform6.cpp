@@ -1,19 +1,41 @@
 #include "shell/starform6.h"
 #include "core/product.h"
 
-#include "controls/accessiblenames.h"
-#include "controls/caption.h"
-#include "controls/commandbutton.h"
 #include "controls/fonts.h"
+#include "controls/palette.h"
 #include "controls/programicon.h"
 #include "controls/twips.h"
+#include "controls/windowplace.h"
 #include "runes/resourcepicture.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
+#include <QPushButton>
 #include <QTimer>
+
+using namespace Control;
+
+Control::Table StarForm6::table()
+{
+    static const Row rows[] = {
+        // Just right of the picture's title lettering.
+        {.name = "Label1",
+         .kind = Kind::Caption,
+         .place = {5895, 1680, 360, 300},
+         .look = {.text = Palette::Yellow},
+         .font = {.family = Fonts::SansSerif, .points = 9.75},
+         .text = Product::Version,
+         .accessibleName = QStringLiteral("Version ") + Product::Version},
+        // Outside the visible area; first in the tab order, so it holds the focus and
+        // the space bar presses it.
+        {.name = "Command1",
+         .kind = Kind::CommandButton,
+         .place = {-400, 5328, 90, 195},
+         .accessibleName = QStringLiteral("Go on to the casting mat")},
+    };
+    return rows;
+}
 
 StarForm6::StarForm6(std::function<void()> openMainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
@@ -22,30 +44,23 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
 {
     // A frameless tool window: no title bar, no frame to resize and, on the common
     // desktops, no entry in the task bar; unlike a splash-screen window it can take
-    // the keyboard focus, which the space bar needs.
+    // the keyboard focus, which the space bar needs. Its picture is its own ground.
     setObjectName(QStringLiteral("StarForm6"));
     setWindowTitle(QStringLiteral("Skelvane"));
+    setAccessibleName(Product::Name + QLatin1Char(' ') + Product::Version);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(6780), pixels(6750));
     setAutoFillBackground(true);
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, Qt::white);
+    ground.setColor(QPalette::Window, Palette::White);
     setPalette(ground);
 
-    // Just right of the picture's title lettering. A click on it is a click on the
-    // window: it lies on the picture and looks a part of it.
-    Caption::Look yellow;
-    yellow.text = QColor(255, 255, 0);
-    auto *version = new Caption(QStringLiteral("Label1"), twipsRect(5895, 1680, 360, 300),
-                                designFont(Fonts::SansSerif, 9.75), yellow, this);
-    version->setText(Product::Version);
-    version->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    // Outside the visible area; first in the tab order, so it holds the focus and
-    // the space bar presses it.
-    auto *hidden = new CommandButton(QStringLiteral("Command1"), QString(),
-                                     twipsRect(-400, 5328, 90, 195), font(), this);
+    const Controls controls = build(table(), this);
+    // A click on the version is a click on the window: it lies on the picture and looks
+    // a part of it.
+    controls.find("Label1")->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *hidden = controls.get<QPushButton>("Command1");
     connect(hidden, &QPushButton::clicked, this, &StarForm6::Command1_Click);
     setFocusProxy(hidden);
     hidden->setFocus(Qt::OtherFocusReason);
@@ -55,12 +70,8 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &StarForm6::Timer1_Timer);
     m_timer->start();
-    nameControls(this);
-    setAccessibleName(Product::Name + QLatin1Char(' ') + Product::Version);
-    version->setAccessibleName(QStringLiteral("Version ") + Product::Version);
 
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
 }
 
 StarForm6::~StarForm6() = default;

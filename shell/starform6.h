@@ -10,6 +10,8 @@
 //   click      -> Form_Click    (end)
 //   space      -> Command1_Click, the hidden focused button (end)
 
+#include "controls/controltable.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -25,6 +27,9 @@ public:
     // when the splash ends. The window deletes itself when it closes.
     explicit StarForm6(std::function<void()> openMainWindow);
     ~StarForm6() override;
+
+    // The window's controls, back to front; the splash picture is the window's own ground.
+    static Control::Table table();
 
     qint16 starCount() const { return StarCount; }
 

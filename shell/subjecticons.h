@@ -1,25 +1,52 @@
 #pragma once
 
-#include <QImage>
+// The icon bar's subject icons, top to bottom: the control that shows each one, the subject
+// a click on it puts in the subject box, and its picture (assets/icon-<picture>.png). The
+// main window's rows and its click handler, the icon painter and the tests all read this one
+// list. Header-only, so that the painter can take it without the windows.
+
 #include <QString>
 
-#include <map>
+#include <array>
+#include <cstring>
 
-// The pictures of the icon bar's subject icons, loaded once from the resources.
-// The icon controls show them by reference, so the window that shows them holds
-// this for as long as its controls live.
-class SubjectIcons
+struct SubjectIcon
 {
-public:
-    SubjectIcons();
-    SubjectIcons(const SubjectIcons &) = delete;
-    SubjectIcons &operator=(const SubjectIcons &) = delete;
-
-    // The picture called `name` ("target" for icon-target.png), or null if there is none.
-    const QImage *picture(const QString &name) const;
-
-    static QString resource(const QString &name);
-
-private:
-    std::map<QString, QImage> m_pictures;
+    const char *control;
+    const char *subject;
+    const char *picture;
 };
+
+namespace SubjectIcons {
+
+inline constexpr std::array<SubjectIcon, 11> All{{
+    {"Image34", " TARGET ", "target"},
+    {"Image31", " LOVE ", "heart"},
+    {"Image39", " WORK ", "chart"},
+    {"Image32", " MEETING ", "handshake"},
+    {"Image37", " TRAVEL ", "airliner"},
+    {"Image26", " HOLIDAYS ", "island"},
+    {"Image38", " TRANSPORT ", "cars"},
+    {"Image35", " STUDY ", "books"},
+    {"Image40", " PETS ", "animal"},
+    {"Image33", " HABITS ", "nosmoking"},
+    {"Image36", " THE UNEXPECTED ", "lightning"},
+}};
+
+// The icon that the control called `control` shows, or null.
+inline const SubjectIcon *shownBy(const char *control)
+{
+    for (const SubjectIcon &icon : All) {
+        if (std::strcmp(icon.control, control) == 0)
+            return &icon;
+    }
+    return nullptr;
+}
+
+// Where a picture ("target") lies among the program's resources.
+inline QString resource(const QString &picture)
+{
+    return QStringLiteral(":/assets/icon-%1.png").arg(picture);
+}
+
+} // namespace SubjectIcons

@@ -3,8 +3,8 @@
 
 #include "controls/caption.h"
 #include "info/abtrnfrm.h"
-#include "matfixture.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,12 +16,12 @@ class TestAbtrnfrm : public QObject
 {
     Q_OBJECT
 
-    MatFixture m_fixture;
+    WindowFixture m_fixture;
 
     QWidget *openAbout()
     {
         m_fixture.mat().findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-        QWidget *about = MatFixture::window(QStringLiteral("Abtrnfrm"));
+        QWidget *about = WindowFixture::window(QStringLiteral("Abtrnfrm"));
         if (about && !QTest::qWaitForWindowExposed(about))
             return nullptr;
         return about;
@@ -53,8 +53,8 @@ private Q_SLOTS:
             QTest::mouseDClick(m_fixture.mat().findChild<QWidget *>(QStringLiteral("Label1")),
                                Qt::LeftButton);
         }
-        QCOMPARE(MatFixture::windows(QStringLiteral("Abtrnfrm")).size(), 1);
-        QCOMPARE(MatFixture::window(QStringLiteral("Abtrnfrm")), first.data());
+        QCOMPARE(WindowFixture::windows(QStringLiteral("Abtrnfrm")).size(), 1);
+        QCOMPARE(WindowFixture::window(QStringLiteral("Abtrnfrm")), first.data());
     }
 
     // A double-click on the title line first sends the focus to the subject box, as
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::mouseDClick(m_fixture.mat().findChild<QWidget *>(QStringLiteral("Label1")),
                            Qt::LeftButton);
         QCOMPARE(m_fixture.mat().focusWidget()->objectName(), QStringLiteral("Text10"));
-        QVERIFY(MatFixture::window(QStringLiteral("Abtrnfrm")));
+        QVERIFY(WindowFixture::window(QStringLiteral("Abtrnfrm")));
     }
 
     // The window: no title bar, no task bar button, fixed 308 x 227 white client area,
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QPoint, twips);
         QPointer<QWidget> about = openAbout();
         QVERIFY(about);
-        MatFixture::clickAt(about, twips);
+        WindowFixture::clickAt(about, twips);
         QTRY_VERIFY(about.isNull());
         QVERIFY(m_fixture.urlOpener.opened.isEmpty());
         QWidget *again = openAbout();
@@ -126,7 +126,7 @@ private Q_SLOTS:
         m_fixture.urlOpener.succeeds = opens;
         QPointer<QWidget> about = openAbout();
         QVERIFY(about);
-        MatFixture::clickAt(about, QPoint(2300, 2775));
+        WindowFixture::clickAt(about, QPoint(2300, 2775));
         QCOMPARE(m_fixture.urlOpener.opened, QList<QUrl>{QUrl(QStringLiteral(SKELVANE_WEB_PAGE))});
         QTRY_VERIFY(about.isNull());
         QVERIFY(m_fixture.messages.shown.isEmpty());
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, toolTip);
         QWidget *about = openAbout();
         QVERIFY(about);
-        auto *label = MatFixture::control<QLabel>(about, name);
+        auto *label = WindowFixture::control<QLabel>(about, name);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->palette().color(QPalette::WindowText), colour);
         QVERIFY(!label->autoFillBackground());
@@ -194,11 +194,11 @@ private Q_SLOTS:
         }
         QCOMPARE(frontToBack, (QStringList{"Label5", "Image2", "Label2(0)", "Label4", "Label3",
                                            "Image1", "Label2(1)", "Shape1"}));
-        QCOMPARE(MatFixture::control(about, "Image2")->geometry(), QRect(-2, -5, 311, 236));
-        QCOMPARE(MatFixture::control(about, "Label2(1)")->pos() -
-                     MatFixture::control(about, "Label2(0)")->pos(),
+        QCOMPARE(WindowFixture::control(about, "Image2")->geometry(), QRect(-2, -5, 311, 236));
+        QCOMPARE(WindowFixture::control(about, "Label2(1)")->pos() -
+                     WindowFixture::control(about, "Label2(0)")->pos(),
                  QPoint(3, 2));
-        QCOMPARE(MatFixture::control(about, "Image1")->geometry(), QRect(141, 10, 32, 32));
+        QCOMPARE(WindowFixture::control(about, "Image1")->geometry(), QRect(141, 10, 32, 32));
     }
 };
 

@@ -1,10 +1,11 @@
 // The Futhark chart: one window at its fixed place, a hot spot with the letter's
 // name over each stone, and every way of closing it bringing the mat to the front.
 
+#include "controls/twips.h"
 #include "info/futhrkfrm.h"
-#include "matfixture.h"
 #include "runes/facetable.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,12 +17,12 @@ class TestFuthrkfrm : public QObject
 {
     Q_OBJECT
 
-    MatFixture m_fixture;
+    WindowFixture m_fixture;
 
     QWidget *openChart()
     {
         m_fixture.mat().findChild<QAction *>(QStringLiteral("mnurnchart"))->trigger();
-        QWidget *chart = MatFixture::window(QStringLiteral("Futhrkfrm"));
+        QWidget *chart = WindowFixture::window(QStringLiteral("Futhrkfrm"));
         if (!chart || !QTest::qWaitForWindowExposed(chart))
             return nullptr;
         return chart;
@@ -51,8 +52,8 @@ private Q_SLOTS:
         QVERIFY(first);
         QTest::keyClick(m_fixture.mat().findChild<QLineEdit *>(QStringLiteral("Text10")),
                         Qt::Key_F4);
-        QCOMPARE(MatFixture::windows(QStringLiteral("Futhrkfrm")).size(), 1);
-        QCOMPARE(MatFixture::window(QStringLiteral("Futhrkfrm")), first.data());
+        QCOMPARE(WindowFixture::windows(QStringLiteral("Futhrkfrm")).size(), 1);
+        QCOMPARE(WindowFixture::window(QStringLiteral("Futhrkfrm")), first.data());
     }
 
     // No title bar or task bar button; a fixed 361 x 236 client area on a pale ground
@@ -69,8 +70,8 @@ private Q_SLOTS:
                  chart->screen()->geometry().topLeft() + QPoint(171, 117));
         QCOMPARE(chart->palette().color(QPalette::Window), QColor(255, 255, 224));
         QTRY_VERIFY(chart->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), MatFixture::control(chart, "Command1"));
-        QVERIFY(!chart->rect().intersects(MatFixture::control(chart, "Command1")->geometry()));
+        QCOMPARE(QApplication::focusWidget(), WindowFixture::control(chart, "Command1"));
+        QVERIFY(!chart->rect().intersects(WindowFixture::control(chart, "Command1")->geometry()));
     }
 
     // Each hot spot lies over the stone of its chart place, shows the help-select
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QFETCH(int, column);
         QWidget *chart = openChart();
         QVERIFY(chart);
-        QWidget *spot = MatFixture::control(chart, name);
+        QWidget *spot = WindowFixture::control(chart, name);
         QCOMPARE(spot->size(), QSize(31, 47));
         QCOMPARE(spot->cursor().shape(), Qt::WhatsThisCursor);
 
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(chart);
         QTRY_VERIFY(chart->isActiveWindow());
         if (how == QLatin1String("click"))
-            MatFixture::clickAt(chart, twips);
+            WindowFixture::clickAt(chart, twips);
         else
             QTest::keyClick(QApplication::focusWidget(),
                             how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
@@ -186,7 +187,7 @@ private Q_SLOTS:
         QPointer<QWidget> chart = openChart();
         QVERIFY(chart);
         QCOMPARE(chart->childAt(twipsPoint({600, 3100}))->objectName(), QStringLiteral("Label1"));
-        MatFixture::clickAt(chart, {600, 3100});
+        WindowFixture::clickAt(chart, {600, 3100});
         QTest::qWait(0);
         QVERIFY(chart && chart->isVisible());
     }
@@ -196,7 +197,7 @@ private Q_SLOTS:
     {
         QWidget *chart = openChart();
         QVERIFY(chart);
-        auto *label = MatFixture::control<QLabel>(chart, "Label1");
+        auto *label = WindowFixture::control<QLabel>(chart, "Label1");
         QCOMPARE(label->text(),
                  QStringLiteral("These rune stones bear the letters of the ancient Futhark "
                                 "alphabet. Point at a rune to see its name."));
@@ -207,7 +208,7 @@ private Q_SLOTS:
                 .boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignLeft, label->text());
         QVERIFY(needed.height() <= label->height());
         const QImage shown = chart->grab().toImage();
-        const QRect strip = MatFixture::control(chart, "Shape1")->geometry();
+        const QRect strip = WindowFixture::control(chart, "Shape1")->geometry();
         int grey = 0;
         for (int y = strip.top(); y <= strip.bottom(); ++y)
             grey += QColor(shown.pixel(strip.center().x(), y)) == QColor(128, 128, 128);

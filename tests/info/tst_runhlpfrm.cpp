@@ -4,9 +4,10 @@
 
 #include "controls/line.h"
 #include "controls/mnemoniccaption.h"
+#include "controls/twips.h"
 #include "info/runhlpfrm.h"
-#include "matfixture.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,12 +19,12 @@ class TestRunhlpfrm : public QObject
 {
     Q_OBJECT
 
-    MatFixture m_fixture;
+    WindowFixture m_fixture;
 
     QWidget *openHelp()
     {
         m_fixture.mat().findChild<QAction *>(QStringLiteral("MnuUsing"))->trigger();
-        QWidget *help = MatFixture::window(QStringLiteral("Runhlpfrm"));
+        QWidget *help = WindowFixture::window(QStringLiteral("Runhlpfrm"));
         if (!help || !QTest::qWaitForWindowExposed(help))
             return nullptr;
         return help;
@@ -39,14 +40,14 @@ private Q_SLOTS:
         QVERIFY(!m_fixture.mat().iconBarShown());
         auto *subject = m_fixture.mat().findChild<QLineEdit *>(QStringLiteral("Text10"));
         QTest::keyClick(subject, Qt::Key_F1);
-        QPointer<QWidget> first = MatFixture::window(QStringLiteral("Runhlpfrm"));
+        QPointer<QWidget> first = WindowFixture::window(QStringLiteral("Runhlpfrm"));
         QVERIFY(first);
         QVERIFY(m_fixture.mat().iconBarShown());
         m_fixture.mat().activateWindow();
         QTRY_VERIFY(m_fixture.mat().isActiveWindow());
         QTest::keyClick(subject, Qt::Key_F1);
-        QCOMPARE(MatFixture::windows(QStringLiteral("Runhlpfrm")).size(), 1);
-        QCOMPARE(MatFixture::window(QStringLiteral("Runhlpfrm")), first.data());
+        QCOMPARE(WindowFixture::windows(QStringLiteral("Runhlpfrm")).size(), 1);
+        QCOMPARE(WindowFixture::window(QStringLiteral("Runhlpfrm")), first.data());
         QVERIFY(m_fixture.mat().iconBarShown());
     }
 
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(help);
         QVERIFY(m_fixture.mat().iconBarShown());
         QTRY_VERIFY(help->isActiveWindow());
-        auto *ok = MatFixture::control<QPushButton>(help, "Command1");
+        auto *ok = WindowFixture::control<QPushButton>(help, "Command1");
         QCOMPARE(QApplication::focusWidget(), ok);
         if (how == QLatin1String("click"))
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -104,8 +105,8 @@ private Q_SLOTS:
         QFETCH(QPoint, twips);
         QPointer<QWidget> help = openHelp();
         QVERIFY(help);
-        MatFixture::clickAt(help, twips);
-        MatFixture::clickAt(help, twips, true);
+        WindowFixture::clickAt(help, twips);
+        WindowFixture::clickAt(help, twips, true);
         QTest::qWait(0);
         QVERIFY(help && help->isVisible());
         QVERIFY(m_fixture.mat().iconBarShown());
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         QWidget *help = openHelp();
         QVERIFY(help);
-        auto *label = MatFixture::control<QLabel>(help, name);
+        auto *label = WindowFixture::control<QLabel>(help, name);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->palette().color(QPalette::WindowText), colour);
         QCOMPARE(label->font().pixelSize(), 11);
@@ -233,7 +234,7 @@ private Q_SLOTS:
         QFETCH(int, letters);
         QWidget *help = openHelp();
         QVERIFY(help);
-        auto *label = MatFixture::control<QLabel>(help, name);
+        auto *label = WindowFixture::control<QLabel>(help, name);
         QWidget plain;
         plain.setPalette(help->palette());
         plain.setAutoFillBackground(true);
@@ -299,10 +300,10 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         QWidget *help = openHelp();
         QVERIFY(help);
-        auto *line = MatFixture::control<Line>(help, name);
+        auto *line = WindowFixture::control<Line>(help, name);
         QCOMPARE(line->from(), twipsPoint(from));
         QCOMPARE(line->to(), twipsPoint(to));
-        QWidget *picture = MatFixture::control(help, "Image1");
+        QWidget *picture = WindowFixture::control(help, "Image1");
         const QObjectList children = help->children();
         QVERIFY(children.indexOf(line) > children.indexOf(picture));
         // The end on the picture shows the line's colour.
@@ -315,13 +316,13 @@ private Q_SLOTS:
     {
         QWidget *help = openHelp();
         QVERIFY(help);
-        QWidget *picture = MatFixture::control(help, "Image1");
+        QWidget *picture = WindowFixture::control(help, "Image1");
         QCOMPARE(picture->geometry(), QRect(118, 139, 200, 204));
         const QImage shown = picture->grab().toImage();
         // The mat's dark red shows around the stones in the middle of the picture.
         for (const QPoint at : {QPoint(30, 100), QPoint(170, 60), QPoint(100, 45)})
             QCOMPARE(QColor(shown.pixel(at)), QColor(128, 0, 0));
-        auto *ok = MatFixture::control<QPushButton>(help, "Command1");
+        auto *ok = WindowFixture::control<QPushButton>(help, "Command1");
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QCOMPARE(ok->toolTip(), QStringLiteral("close this window"));
         QVERIFY(!ok->font().bold());

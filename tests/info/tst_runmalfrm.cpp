@@ -2,9 +2,10 @@
 // paragraphs; the ways that close it, the double-click that only explains, and the
 // clicks that do nothing.
 
+#include "controls/twips.h"
 #include "info/runmalfrm.h"
-#include "matfixture.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,12 +16,12 @@ class TestRunmalfrm : public QObject
 {
     Q_OBJECT
 
-    MatFixture m_fixture;
+    WindowFixture m_fixture;
 
     QWidget *openPage()
     {
         m_fixture.mat().findChild<QAction *>(QStringLiteral("MnuRunmal"))->trigger();
-        QWidget *page = MatFixture::window(QStringLiteral("Runmalfrm"));
+        QWidget *page = WindowFixture::window(QStringLiteral("Runmalfrm"));
         if (!page || !QTest::qWaitForWindowExposed(page))
             return nullptr;
         return page;
@@ -37,8 +38,8 @@ private Q_SLOTS:
         QVERIFY(first);
         QTest::keyClick(m_fixture.mat().findChild<QLineEdit *>(QStringLiteral("Text10")),
                         Qt::Key_F3);
-        QCOMPARE(MatFixture::windows(QStringLiteral("Runmalfrm")).size(), 1);
-        QCOMPARE(MatFixture::window(QStringLiteral("Runmalfrm")), first.data());
+        QCOMPARE(WindowFixture::windows(QStringLiteral("Runmalfrm")).size(), 1);
+        QCOMPARE(WindowFixture::window(QStringLiteral("Runmalfrm")), first.data());
     }
 
     // Title "Information" with a close button only, no task bar button, a fixed
@@ -61,8 +62,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(page->geometry().center().y() - centre.y()) <= 1);
         QCOMPARE(page->palette().color(QPalette::Window), QColor(255, 255, 224));
         QTRY_VERIFY(page->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), MatFixture::control(page, "Command1"));
-        QVERIFY(!page->rect().intersects(MatFixture::control(page, "Command1")->geometry()));
+        QCOMPARE(QApplication::focusWidget(), WindowFixture::control(page, "Command1"));
+        QVERIFY(!page->rect().intersects(WindowFixture::control(page, "Command1")->geometry()));
     }
 
     // The heading and the four paragraphs, word for word, double blanks included; each
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QWidget *page = openPage();
         QVERIFY(page);
-        auto *label = MatFixture::control<QLabel>(page, name);
+        auto *label = WindowFixture::control<QLabel>(page, name);
         QCOMPARE(label->text(), text);
         QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("osifont"));
         const QRect needed =
@@ -152,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QPoint, twips);
         QPointer<QWidget> page = openPage();
         QVERIFY(page);
-        MatFixture::clickAt(page, twips, true);
+        WindowFixture::clickAt(page, twips, true);
         QCOMPARE(m_fixture.messages.shown.size(), 1);
         QCOMPARE(m_fixture.messages.shown[0].text,
                  QStringLiteral("Click The Rune Icon To Close This Page."));
@@ -186,9 +187,9 @@ private Q_SLOTS:
         QVERIFY(page);
         QTRY_VERIFY(page->isActiveWindow());
         if (how == QLatin1String("click"))
-            MatFixture::clickAt(page, twips);
+            WindowFixture::clickAt(page, twips);
         else if (how == QLatin1String("double-click"))
-            MatFixture::clickAt(page, twips, true);
+            WindowFixture::clickAt(page, twips, true);
         else if (how == QLatin1String("close"))
             page->close();
         else
@@ -218,7 +219,7 @@ private Q_SLOTS:
         QPointer<QWidget> page = openPage();
         QVERIFY(page);
         QVERIFY(page->childAt(twipsPoint(twips)));
-        MatFixture::clickAt(page, twips, twice);
+        WindowFixture::clickAt(page, twips, twice);
         QTest::qWait(0);
         QVERIFY(page && page->isVisible());
         QVERIFY(m_fixture.messages.shown.isEmpty());
@@ -229,7 +230,7 @@ private Q_SLOTS:
     {
         QWidget *page = openPage();
         QVERIFY(page);
-        QWidget *icon = MatFixture::control(page, "Picture1");
+        QWidget *icon = WindowFixture::control(page, "Picture1");
         QCOMPARE(icon->geometry(), QRect(529, 418, 30, 32));
         QCOMPARE(icon->toolTip(), QStringLiteral("click to close this window"));
         const QImage shown = page->grab(icon->geometry()).toImage();

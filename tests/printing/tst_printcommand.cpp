@@ -9,9 +9,8 @@
 #include "support/nocupsserver.h"
 #include "support/pdftext.h"
 #include "support/printedpagecheck.h"
-#include "support/recordingmessageboxes.h"
-#include "support/recordingpdffiledialog.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 #include "system/cupsprinter.h"
 
 #include <QAction>
@@ -32,25 +31,20 @@ class TestPrintCommand : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
-    RecordingPdfFileDialog m_pdfFiles;
-    ScriptedRandom m_random;
-    FixedClock m_clock;
     CupsPrinter m_printer;
     CupsTestQueue m_queue;
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<Runcstfrm> m_window;
+    // The real printer; a person answering the boxes and the file dialog as scripted.
+    WindowFixture m_fixture;
+    RecordingMessageBoxes &m_messages = m_fixture.messages;
+    RecordingPdfFileDialog &m_pdfFiles = m_fixture.pdfFiles;
+    ScriptedRandom &m_random = m_fixture.random;
+    FixedClock &m_clock = m_fixture.clock;
 
-    QWidget *control(const char *name)
-    {
-        QWidget *found = m_window->findChild<QWidget *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QLineEdit *subjectBox() { return static_cast<QLineEdit *>(control("Text10")); }
-    QString field(const char *name) { return static_cast<QLineEdit *>(control(name))->text(); }
+    QWidget *control(const char *name) { return m_fixture.control(name); }
+    QLineEdit *subjectBox() { return m_fixture.subjectBox(); }
+    QString field(const char *name) { return m_fixture.text(name); }
+    Runcstfrm *window() { return &m_fixture.mat(); }
 
     // Runs the user's commands, one letter each: I the icon bar, L the LOVE icon,
     // C CAST, A ANALYSIS, X CLEAR, N naming the centre stone (a double-click).
@@ -93,44 +87,29 @@ class TestPrintCommand : public QObject
         else if (how == QLatin1String("F8"))
             QTest::keyClick(subjectBox(), Qt::Key_F8);
         else
-            m_window->findChild<QAction *>(QStringLiteral("mnuprint"))->trigger();
+            m_fixture.control<QAction>("mnuprint")->trigger();
     }
 
     // The page the window should print now, from what its fields show.
     PrintedPage expectedPage()
     {
-        return printedPage(m_window->state(), m_clock.now(), QLocale::system());
+        return printedPage(window()->state(), m_clock.now(), m_clock.locale());
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
-
     void init()
     {
-        m_messages = RecordingMessageBoxes();
-        m_pdfFiles = RecordingPdfFileDialog();
-        m_random = ScriptedRandom();
         m_folder = std::make_unique<QTemporaryDir>();
         if (m_queue.available())
             QVERIFY(m_queue.reset(PrintTimeout));
-        Seams seams;
-        seams.messages = &m_messages;
-        seams.random = &m_random;
-        seams.clock = &m_clock;
-        seams.printer = &m_printer;
-        seams.pdfFiles = &m_pdfFiles;
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(m_window->isActiveWindow());
+        m_fixture.start({.printer = &m_printer});
     }
 
     void cleanup()
     {
-        m_window.reset();
+        m_fixture.stop();
         if (m_queue.available())
             m_queue.restore();
-        QVERIFY(!m_random.ranDry);
     }
 
     // With no reading on the blackboard PRINT refuses with its message box, prints
@@ -187,7 +166,7 @@ private Q_SLOTS:
         QFETCH(MessageBoxes::Icon, icon);
         run(commands);
         QTest::keyClicks(subjectBox(), QStringLiteral("NEXT"));
-        const DisplayState before = m_window->state();
+        const DisplayState before = window()->state();
         const int jobsBefore = m_queue.available() ? m_queue.jobCount() : 0;
         print(how);
         QTRY_COMPARE(m_messages.shown.size(), 1);
@@ -195,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(m_messages.shown[0].title, title);
         QCOMPARE(m_messages.shown[0].icon, icon);
         QVERIFY(!m_messages.shown[0].question);
-        QCOMPARE(m_window->state(), before);
+        QCOMPARE(window()->state(), before);
         QCOMPARE(subjectBox()->text(), QStringLiteral("NEXT"));
         QCOMPARE(m_pdfFiles.asked, 0);
         if (m_queue.available())
@@ -220,11 +199,11 @@ private Q_SLOTS:
         if (!m_queue.available())
             QSKIP(CupsTestQueue::skipReason());
         run(QStringLiteral("ILCA"));
-        QCOMPARE(m_window->state().assessedSubject, QStringLiteral(" LOVE "));
-        const DisplayState before = m_window->state();
+        QCOMPARE(window()->state().assessedSubject, QStringLiteral(" LOVE "));
+        const DisplayState before = window()->state();
         print(how);
         QVERIFY(m_messages.shown.isEmpty());
-        QCOMPARE(m_window->state(), before);
+        QCOMPARE(window()->state(), before);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1, PrintTimeout);
 
         const PdfText pdf = PdfText::read(m_queue.pdfFiles().constFirst());
@@ -232,7 +211,7 @@ private Q_SLOTS:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(pdf.lines.value(0).text(),
                  "SKELVANE - " +
-                     QLocale::system().toString(m_clock.now().date(), QLocale::LongFormat));
+                     m_clock.locale().toString(m_clock.now().date(), QLocale::LongFormat));
         QCOMPARE(pdf.lines.value(2).text(), QStringLiteral("ASSESSMENT - LOVE"));
         QCOMPARE(pdf.lines.value(4).text(), "CURRENTLY " + field("Text5"));
         QCOMPARE(pdf.lines.value(5).text(), "THE RUNES SUGGEST " + field("Text7"));
@@ -261,7 +240,7 @@ private Q_SLOTS:
         files.removeOne(first);
         PrintedPage secondPage = firstPage;
         secondPage[3].text = "RUNES CAST AT - " +
-                             QLocale::system().toString(m_clock.now().time(), QLocale::ShortFormat);
+                             m_clock.locale().toString(m_clock.now().time(), QLocale::ShortFormat);
         QVERIFY(secondPage[3].text != firstPage[3].text);
         QString problem = checkPrintedPdf(PdfText::read(first), firstPage);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -276,7 +255,7 @@ private Q_SLOTS:
         if (!m_queue.available())
             QSKIP(CupsTestQueue::skipReason());
         run(QStringLiteral("ILCAA"));
-        QCOMPARE(m_window->state().assessedSubject, QString());
+        QCOMPARE(window()->state().assessedSubject, QString());
         print(QStringLiteral("button"));
         QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1, PrintTimeout);
         const PdfText pdf = PdfText::read(m_queue.pdfFiles().constFirst());
@@ -333,7 +312,7 @@ private Q_SLOTS:
         }
         run(QStringLiteral("ILCA"));
         QTest::keyClicks(subjectBox(), QStringLiteral("NEXT"));
-        const DisplayState before = m_window->state();
+        const DisplayState before = window()->state();
         const PrintedPage page = expectedPage();
         m_messages.answers = {accept};
         const QString path = fileName.isEmpty() ? QString() : m_folder->filePath(fileName);
@@ -362,7 +341,7 @@ private Q_SLOTS:
             const QString checked = checkPrintedPdf(PdfText::read(path), page);
             QVERIFY2(checked.isEmpty(), qPrintable(checked));
         }
-        QCOMPARE(m_window->state(), before);
+        QCOMPARE(window()->state(), before);
         QCOMPARE(subjectBox()->text(), QStringLiteral("NEXT"));
 
         noServer.reset();

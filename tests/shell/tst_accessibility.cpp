@@ -3,13 +3,10 @@
 // the odds line are named so that a reading can be followed, and their names follow each
 // command; Tab reaches the subject box, CAST and ANALYSIS.
 
-#include "casting/pcgrandom.h"
-#include "runes/catalogue.h"
-#include "shell/runcstfrm.h"
 #include "shell/starform6.h"
 #include "support/castscript.h"
-#include "support/recordingmessageboxes.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -47,46 +44,29 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
-    ScriptedRandom m_random;
-    FixedClock m_clock;
-    std::unique_ptr<Runcstfrm> m_window;
+    WindowFixture m_fixture;
 
-    QWidget *control(const char *name)
-    {
-        QWidget *found = m_window->findChild<QWidget *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     QAccessibleInterface *accessible(const char *name)
     {
-        return QAccessible::queryAccessibleInterface(control(name));
+        return QAccessible::queryAccessibleInterface(m_fixture.control(name));
     }
     QString nameOf(const char *name) { return accessible(name)->text(QAccessible::Name); }
     // A cast that lays GEBO on the left, EHWAS INVERTED in the centre, JAERA on the right.
     void cast()
     {
-        m_random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
-        m_window->Command1_Click();
+        m_fixture.random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
+        m_fixture.mat().Command1_Click();
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
-
     void init()
     {
-        Seams seams;
-        seams.messages = &m_messages;
-        seams.random = &m_random;
-        seams.clock = &m_clock;
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // Dates written as in the United Kingdom, whatever the machine's locale.
+        m_fixture.clock.region = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        m_fixture.start();
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup() { m_fixture.stop(); }
 
     // The program's own kinds of control report what they are; Qt's own controls keep
     // theirs, the blackboard fields read-only.
@@ -127,29 +107,18 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         std::unique_ptr<StarForm6> splash;
-        QWidget *shown = m_window.get();
+        QWidget *shown = &m_fixture.mat();
         if (window == QLatin1String("StarForm6")) {
             splash = std::make_unique<StarForm6>([] {});
             shown = splash.get();
-        } else if (window == QLatin1String("Abtrnfrm")) {
-            m_window->mnuAbout_Click();
-        } else if (window == QLatin1String("Futhrkfrm")) {
-            m_window->mnurnchart_Click();
-        } else if (window == QLatin1String("Runmalfrm")) {
-            m_window->MnuRunmal_Click();
-        } else if (window == QLatin1String("Runhlpfrm")) {
-            m_window->MnuUsing_Click();
-        }
-        for (QWidget *candidate : QApplication::topLevelWidgets()) {
-            if (candidate->objectName() == window && candidate->isVisible())
-                shown = candidate;
+        } else if (window != QLatin1String("Runcstfrm")) {
+            shown = m_fixture.open(window);
+            QVERIFY(shown);
         }
         QCOMPARE(shown->objectName(), window);
         QStringList problems;
         findUnnamed(QAccessible::queryAccessibleInterface(shown), problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("\n"))));
-        if (shown != m_window.get() && !splash)
-            shown->close();
     }
 
     // The stones are named by position and face, at start-up, after a cast and after CLEAR.
@@ -179,7 +148,7 @@ private Q_SLOTS:
         if (!command.isEmpty())
             cast();
         if (command == QLatin1String("clear"))
-            m_window->Command2_Click();
+            m_fixture.mat().Command2_Click();
         QCOMPARE((QStringList{nameOf("Image27"), nameOf("Image28"), nameOf("Image29")}), names);
     }
 
@@ -191,11 +160,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::newRow("title line") << "Label1"
-                                    << "Title line: 17/12/2026" << QString();
+                                    << "Title line: DATE 17/12/2026" << QString();
         QTest::newRow("message line") << "Label4"
                                       << "Message line: ANALYSIS COMPLETE" << QString();
         QTest::newRow("odds line") << "Label3"
-                                   << "Probability: 1 IN 45" << QString();
+                                   << "Probability: 5000000049 : 1" << QString();
         QTest::newRow("Currently heading") << "Text3"
                                            << "Currently, heading"
                                            << "CURRENTLY";
@@ -223,8 +192,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, value);
         cast();
-        m_window->Command4_Click();
-        const DisplayState &state = m_window->state();
+        m_fixture.mat().Command4_Click();
+        const DisplayState &state = m_fixture.mat().state();
         // The readings are long texts of the interpretation table: taken from the state.
         if (value == QLatin1String("present"))
             value = state.presentReading;
@@ -232,10 +201,6 @@ private Q_SLOTS:
             value = state.actionReading;
         else if (value == QLatin1String("future"))
             value = state.futureReading;
-        if (name.startsWith(QLatin1String("Title line")))
-            name = QStringLiteral("Title line: ") + state.title.simplified();
-        if (name.startsWith(QLatin1String("Probability")))
-            name = QStringLiteral("Probability: ") + state.odds.simplified();
         QAccessibleInterface *found = accessible(control.toLatin1().constData());
         QCOMPARE(found->text(QAccessible::Name), name);
         if (!value.isEmpty())
@@ -245,21 +210,21 @@ private Q_SLOTS:
     // Empty lines are named as empty, not left without a name.
     void emptyLines()
     {
-        m_window->Command2_Click();
+        m_fixture.mat().Command2_Click();
         QCOMPARE(nameOf("Label4"), QStringLiteral("Message line, empty"));
         QCOMPARE(nameOf("Label3"), QStringLiteral("Probability, empty"));
         QCOMPARE(nameOf("Label1"), QStringLiteral("Title line: O.K. READY"));
     }
 
-    // Tab from the subject box reaches CAST and then ANALYSIS.
+    // Tab from the subject box reaches CAST and then ANALYSIS, Shift+Tab goes back.
     void tabOrder()
     {
-        QLineEdit *subject = m_window->findChild<QLineEdit *>(QStringLiteral("Text10"));
+        QLineEdit *subject = m_fixture.subjectBox();
         QTRY_COMPARE(QApplication::focusWidget(), subject);
         QTest::keyClick(subject, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control("Command1"));
+        QCOMPARE(QApplication::focusWidget(), m_fixture.control("Command1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control("Command4"));
+        QCOMPARE(QApplication::focusWidget(), m_fixture.control("Command4"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), subject);

@@ -4,8 +4,8 @@
 #include "controls/twips.h"
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
-#include "support/recordingmessageboxes.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,43 +16,22 @@ class TestCastAndName : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
-    ScriptedRandom m_random;
-    FixedClock m_clock;
-    std::unique_ptr<Runcstfrm> m_window;
+    WindowFixture m_fixture;
+    ScriptedRandom &m_random = m_fixture.random;
 
     template <typename T = QWidget> T *control(const QString &name)
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return m_fixture.control<T>(name.toLatin1().constData());
     }
-    QLineEdit *subjectBox() { return control<QLineEdit>(QStringLiteral("Text10")); }
-    QString title() { return control<QLabel>(QStringLiteral("Label1"))->text(); }
+    QLineEdit *subjectBox() { return m_fixture.subjectBox(); }
+    QString title() { return m_fixture.text("Label1"); }
+    Runcstfrm *window() { return &m_fixture.mat(); }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+    void init() { m_fixture.start(); }
 
-    void init()
-    {
-        m_random = ScriptedRandom();
-        Seams seams;
-        seams.messages = &m_messages;
-        seams.random = &m_random;
-        seams.clock = &m_clock;
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(m_window->isActiveWindow());
-    }
-
-    void cleanup()
-    {
-        QVERIFY(!m_random.ranDry);
-        m_window.reset();
-    }
+    // Fails the test too if the scripted numbers ran out.
+    void cleanup() { m_fixture.stop(); }
 
     // CAST by button, access key or F5: the stones show their faces at their new
     // places, odds and rating appear, the blackboard empties, the subject box keeps
@@ -83,7 +62,7 @@ private Q_SLOTS:
                                            QPoint(4780, 1100)};
         for (std::size_t i = 0; i < 3; ++i) {
             auto *stone = control<PictureControl>(QString::fromLatin1(stones[i].first));
-            QCOMPARE(stone->picture(), m_catalogue->facePicture(stones[i].second));
+            QCOMPARE(stone->picture(), m_fixture.catalogue().facePicture(stones[i].second));
             QCOMPARE(stone->pos(), twipsPoint(places[i]));
         }
         QCOMPARE(control<QLabel>(QStringLiteral("Label3"))->text(),
@@ -94,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(QStringLiteral("Label4"))->text(), QString());
         QCOMPARE(subjectBox()->text(), QStringLiteral(" MY JOB "));
         QCOMPARE(QApplication::focusWidget(), subjectBox());
-        QCOMPARE(m_window->state().stateMarker, QStringLiteral("1"));
+        QCOMPARE(window()->state().stateMarker, QStringLiteral("1"));
     }
 
     // A double-click names the stone by its face, or by its position when it shows
@@ -133,16 +112,16 @@ private Q_SLOTS:
         QFETCH(QString, name);
         if (!cast.isEmpty()) {
             m_random.numbers = cast;
-            m_window->mnuCast_Click();
+            window()->mnuCast_Click();
         }
         if (before == QLatin1String("clear"))
-            m_window->mnuClear_Click();
+            window()->mnuClear_Click();
         const QString titleBefore = title();
         QTest::mouseClick(control(stone), Qt::LeftButton);
         QCOMPARE(title(), titleBefore);
         QTest::mouseDClick(control(stone), Qt::LeftButton);
         QCOMPARE(title(), name);
-        QCOMPARE(m_window->state().stateMarker, QStringLiteral("2"));
+        QCOMPARE(window()->state().stateMarker, QStringLiteral("2"));
         QTest::mouseDClick(control(stone), Qt::LeftButton);
         QCOMPARE(title(), name);
     }
@@ -169,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(QStringLiteral("Label4"))->text(),
                  QStringLiteral("ANALYSIS COMPLETE"));
         QVERIFY(title().startsWith(QStringLiteral(" DATE ")));
-        QCOMPARE(m_window->state().assessedSubject, QStringLiteral(" LOVE "));
+        QCOMPARE(window()->state().assessedSubject, QStringLiteral(" LOVE "));
         QCOMPARE(subjectBox()->text(), QString());
         QCOMPARE(QApplication::focusWidget(), subjectBox());
     }
@@ -181,12 +160,12 @@ private Q_SLOTS:
         QList<float> cast = castScript(0.5f, 2, 9, 13, 30, 5);
         cast[7] = std::nextafter(1.0f, 0.0f); // the left stone's top edge: as low as it goes
         m_random.numbers = cast;
-        m_window->mnuCast_Click();
+        window()->mnuCast_Click();
         QWidget *stone = control(QStringLiteral("Image27"));
         QWidget *message = control(QStringLiteral("Label4"));
         QVERIFY(stone->geometry().intersects(message->geometry()));
         const QPoint both = stone->geometry().intersected(message->geometry()).center();
-        QCOMPARE(m_window->centralWidget()->childAt(both), message);
+        QCOMPARE(window()->centralWidget()->childAt(both), message);
     }
 };
 

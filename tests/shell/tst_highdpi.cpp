@@ -3,16 +3,13 @@
 // of its own colour, at twice its place, with no blur. Grabbed from the real windows, with
 // Qt's scale factor set to 2 before the application starts.
 
-#include "casting/pcgrandom.h"
 #include "controls/picturecontrol.h"
 #include "controls/shape.h"
-#include "runes/catalogue.h"
 #include "runes/resourcepicture.h"
-#include "shell/runcstfrm.h"
 #include "shell/starform6.h"
 #include "support/castscript.h"
-#include "support/recordingmessageboxes.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QPainter>
 #include <QSet>
@@ -55,21 +52,8 @@ class TestHighDpi : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
-    ScriptedRandom m_random;
-    FixedClock m_clock;
-    std::unique_ptr<Runcstfrm> m_window;
+    WindowFixture m_fixture;
     std::unique_ptr<StarForm6> m_splash;
-
-    QWidget *shownWindow(const QString &name)
-    {
-        for (QWidget *candidate : QApplication::topLevelWidgets()) {
-            if (candidate->objectName() == name && candidate->isVisible())
-                return candidate;
-        }
-        return nullptr;
-    }
 
     // Checks that `picture`, shown by `control` of `window` from the control's top-left
     // corner at its own size, appears in the window's grab as 2 x 2 blocks of its colours
@@ -118,24 +102,16 @@ class TestHighDpi : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
-
     void init()
     {
-        Seams seams;
-        seams.messages = &m_messages;
-        seams.random = &m_random;
-        seams.clock = &m_clock;
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QCOMPARE(m_window->devicePixelRatio(), 2.0);
+        m_fixture.start();
+        QCOMPARE(m_fixture.mat().devicePixelRatio(), 2.0);
     }
 
     void cleanup()
     {
         m_splash.reset();
-        m_window.reset();
+        m_fixture.stop();
     }
 
     // Every window keeps its size in logical pixels and is grabbed at twice as many.
@@ -156,7 +132,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QWidget *shown = open(window);
         QVERIFY(shown);
-        QWidget *client = window == QLatin1String("Runcstfrm") ? m_window->centralWidget() : shown;
+        QWidget *client =
+            window == QLatin1String("Runcstfrm") ? m_fixture.mat().centralWidget() : shown;
         QCOMPARE(client->size(), size);
         QCOMPARE(shown->grab().size(), shown->size() * 2);
     }
@@ -196,10 +173,10 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(bool, afterCast);
         if (afterCast) {
-            m_random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
-            m_window->Command1_Click();
+            m_fixture.random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
+            m_fixture.mat().Command1_Click();
         }
-        m_window->setIconBarShown(true);
+        m_fixture.mat().setIconBarShown(true);
         QWidget *shown = open(window);
         QVERIFY(shown);
         QWidget *picture = control == window ? shown : shown->findChild<QWidget *>(control);
@@ -214,8 +191,8 @@ private Q_SLOTS:
     // only its own colours and the bar's green behind it, none mixed from two.
     void scaledIconUnblurred()
     {
-        m_window->setIconBarShown(true);
-        auto *icon = m_window->findChild<PictureControl *>(QStringLiteral("Image26"));
+        m_fixture.mat().setIconBarShown(true);
+        auto *icon = m_fixture.control<PictureControl>("Image26");
         QSet<QRgb> colours{qRgb(0, 128, 0)};
         const QImage picture = icon->picture()->convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < picture.height(); ++y) {
@@ -224,7 +201,7 @@ private Q_SLOTS:
                     colours.insert(picture.pixel(x, y));
             }
         }
-        const QImage shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = m_fixture.mat().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect place = inWindow(icon);
         for (int y = 2 * place.top(); y < 2 * (place.bottom() + 1); ++y) {
             for (int x = 2 * place.left(); x < 2 * (place.right() + 1); ++x) {
@@ -241,7 +218,7 @@ private:
     QWidget *open(const QString &window)
     {
         if (window == QLatin1String("Runcstfrm"))
-            return m_window.get();
+            return &m_fixture.mat();
         if (window == QLatin1String("StarForm6")) {
             m_splash = std::make_unique<StarForm6>([] {});
             m_splash->show();
@@ -249,18 +226,7 @@ private:
                 return nullptr;
             return m_splash.get();
         }
-        if (window == QLatin1String("Abtrnfrm"))
-            m_window->mnuAbout_Click();
-        else if (window == QLatin1String("Futhrkfrm"))
-            m_window->mnurnchart_Click();
-        else if (window == QLatin1String("Runmalfrm"))
-            m_window->MnuRunmal_Click();
-        else if (window == QLatin1String("Runhlpfrm"))
-            m_window->MnuUsing_Click();
-        QWidget *shown = shownWindow(window);
-        if (shown && !QTest::qWaitForWindowExposed(shown))
-            return nullptr;
-        return shown;
+        return m_fixture.open(window);
     }
 };
 

@@ -6,10 +6,11 @@
 #include "controls/commandbutton.h"
 #include "controls/displayfield.h"
 #include "controls/picturecontrol.h"
+#include "controls/shape.h"
 #include "shell/runcstfrm.h"
-#include "support/fakes.h"
-#include "support/recordingmessageboxes.h"
+#include "support/controltablecheck.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,56 +23,37 @@ class TestRuncstfrm : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
     SteppingTicks m_ticks;
     std::unique_ptr<PcgRandom> m_random;
-    FixedClock m_clock;
-    std::unique_ptr<Runcstfrm> m_window;
+    WindowFixture m_fixture;
 
     template <typename T = QWidget> T *control(const char *name)
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return m_fixture.control<T>(name);
     }
-    QString text(const char *name)
-    {
-        if (auto *field = m_window->findChild<QLineEdit *>(QString::fromLatin1(name)))
-            return field->text();
-        return control<QLabel>(name)->text();
-    }
+    QString text(const char *name) { return m_fixture.text(name); }
     const QImage *stonePicture(const char *name)
     {
         return control<PictureControl>(name)->picture();
     }
-    QLineEdit *subjectBox() { return control<QLineEdit>("Text10"); }
+    QLineEdit *subjectBox() { return m_fixture.subjectBox(); }
     QAction *action(const char *name) { return control<QAction>(name); }
+    Runcstfrm *window() { return &m_fixture.mat(); }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
-
     void init()
     {
-        m_messages = RecordingMessageBoxes();
-        Seams seams;
-        seams.messages = &m_messages;
+        // The program's own generator, on a clock reading that steps.
         m_random = std::make_unique<PcgRandom>(m_ticks, 7);
-        seams.random = m_random.get();
-        seams.clock = &m_clock;
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(m_window->isActiveWindow());
+        m_fixture.start({.random = m_random.get()});
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup() { m_fixture.stop(); }
 
     // At start-up every field holds its start text and the stones their start pictures.
     void startContents()
     {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Skelvane"));
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Skelvane"));
         QCOMPARE(text("Label1"), QStringLiteral(" SKELVANE "));
         QCOMPARE(text("Label4"), QString());
         QCOMPARE(text("Text2"),
@@ -84,22 +66,47 @@ private Q_SLOTS:
         QCOMPARE(text("Text9"), QStringLiteral("      "));
         QCOMPARE(text("Label3"), QString());
         QCOMPARE(text("Text10"), QString());
-        QCOMPARE(m_window->state().assessedSubject, QString());
-        QCOMPARE(m_window->state().stateMarker, QStringLiteral("Label7"));
+        QCOMPARE(window()->state().assessedSubject, QString());
+        QCOMPARE(window()->state().stateMarker, QStringLiteral("Label7"));
         QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("Label7"));
         QVERIFY(!control("Label7")->isVisible() && !control("Label6")->isVisible());
         // The hidden holders hold the catalogue's very pictures.
         for (int face = 1; face <= FaceCount; ++face) {
             const QByteArray holder = "Image" + QByteArray::number(pictureHolderNumber(face));
-            QCOMPARE(stonePicture(holder.constData()), m_catalogue->facePicture(face));
+            QCOMPARE(stonePicture(holder.constData()), m_fixture.catalogue().facePicture(face));
             QVERIFY(!control(holder.constData())->isVisible());
         }
-        QCOMPARE(stonePicture("Image30"), m_catalogue->faceDownPicture());
-        QCOMPARE(stonePicture("Image27"), m_catalogue->startPicture(Position::Left));
-        QCOMPARE(stonePicture("Image28"), m_catalogue->startPicture(Position::Centre));
-        QCOMPARE(stonePicture("Image29"), m_catalogue->startPicture(Position::Right));
-        QVERIFY(!m_window->iconBarShown());
+        QCOMPARE(stonePicture("Image30"), m_fixture.catalogue().faceDownPicture());
+        QCOMPARE(stonePicture("Image27"), m_fixture.catalogue().startPicture(Position::Left));
+        QCOMPARE(stonePicture("Image28"), m_fixture.catalogue().startPicture(Position::Centre));
+        QCOMPARE(stonePicture("Image29"), m_fixture.catalogue().startPicture(Position::Right));
+        QVERIFY(!window()->iconBarShown());
+        QCOMPARE(control<Shape>("Shape10")->fill(), Shape::Fill::Solid);
         QCOMPARE(QApplication::focusWidget(), subjectBox());
+    }
+
+    // The window is its table: each row's control lies on the mat in the table's order (so
+    // in front of the rows before it), as the row's kind, and every control of the window
+    // has a row; only the mat itself, the menu bar with its menus and the inner parts of the
+    // text boxes are Qt's own.
+    void controlsAreTheTable()
+    {
+        QWidget *mat = window()->centralWidget();
+        ControlTableCheck::verifyBuiltFromTable(mat, Runcstfrm::table());
+        QStringList others;
+        for (QWidget *widget : window()->findChildren<QWidget *>()) {
+            const auto within = [widget](const char *className) {
+                for (QWidget *up = widget; up; up = up->parentWidget()) {
+                    if (up->inherits(className))
+                        return true;
+                }
+                return false;
+            };
+            if (widget->window() == window() && widget != mat && widget->parentWidget() != mat &&
+                !within("QMenuBar") && !within("QMenu") && !within("QLineEdit"))
+                others << QString::fromLatin1(widget->metaObject()->className());
+        }
+        QCOMPARE(others, QStringList());
     }
 
     // CLEAR empties the display, turns the stones face down where they lie and gives
@@ -126,19 +133,19 @@ private Q_SLOTS:
             else
                 QTest::mouseClick(control("Command2"), Qt::LeftButton);
             if (i == 0)
-                once = m_window->state();
+                once = window()->state();
         }
-        QCOMPARE(m_window->state(), once);
+        QCOMPARE(window()->state(), once);
         QCOMPARE(text("Label1"), QStringLiteral("   O.K.  READY"));
         for (const char *name : {"Label4", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8",
                                  "Text9", "Label3", "Text10"})
             QVERIFY2(text(name).isEmpty(), name);
         for (const char *name : {"Image27", "Image28", "Image29"})
-            QCOMPARE(stonePicture(name), m_catalogue->faceDownPicture());
+            QCOMPARE(stonePicture(name), m_fixture.catalogue().faceDownPicture());
         QCOMPARE((std::array<QPoint, 3>{control("Image27")->pos(), control("Image28")->pos(),
                                         control("Image29")->pos()}),
                  places);
-        QCOMPARE(m_window->state().stateMarker, QStringLiteral("Label7"));
+        QCOMPARE(window()->state().stateMarker, QStringLiteral("Label7"));
         QCOMPARE(QApplication::focusWidget(), subjectBox());
     }
 
@@ -158,7 +165,7 @@ private Q_SLOTS:
         auto *cast = control<QPushButton>("Command1");
         cast->setFocus();
         QCOMPARE(QApplication::focusWidget(), cast);
-        QTest::mouseClick(m_window->findChild<QWidget *>(name), Qt::LeftButton);
+        QTest::mouseClick(window()->findChild<QWidget *>(name), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), subjectBox());
         QCOMPARE(subjectBox()->text(), QStringLiteral(" TRAVEL "));
     }
@@ -186,7 +193,7 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QTest::keyClicks(subjectBox(), QStringLiteral("HOME"));
         subjectBox()->selectAll();
-        QSignalSpy triggered(m_window->findChild<QAction *>(command), &QAction::triggered);
+        QSignalSpy triggered(window()->findChild<QAction *>(command), &QAction::triggered);
         QTest::keySequence(subjectBox(), keys);
         QCOMPARE(triggered.count(), 1);
         if (command == QLatin1String("mnuQuit"))
@@ -207,40 +214,51 @@ private Q_SLOTS:
     {
         QFETCH(char, letter);
         QFETCH(QString, button);
-        QSignalSpy clicked(m_window->findChild<QPushButton *>(button), &QPushButton::clicked);
+        QSignalSpy clicked(window()->findChild<QPushButton *>(button), &QPushButton::clicked);
         QTest::keyClick(subjectBox(), letter, Qt::AltModifier);
         QTRY_COMPARE(clicked.count(), 1);
         QCOMPARE(QApplication::focusWidget(), subjectBox());
     }
 
-    // Tab reaches the subject box, CAST and ANALYSIS.
+    // Tab goes from the subject box to CAST, ANALYSIS, PRINT and CLEAR and back to the
+    // subject box; Shift+Tab goes the same way backwards. Nothing else takes the focus.
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("visited");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << QStringList{"Text10",   "Command1", "Command4",
+                                                                "Command3", "Command2", "Text10"};
+        QTest::newRow("Shift+Tab")
+            << int(Qt::Key_Backtab)
+            << QStringList{"Text10", "Command2", "Command3", "Command4", "Command1", "Text10"};
+    }
     void tabOrder()
     {
-        QList<QString> visited;
-        for (int i = 0; i < 6; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QFETCH(int, key);
+        QFETCH(QStringList, visited);
+        QStringList went{QApplication::focusWidget()->objectName()};
+        while (went.size() < visited.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            went << QApplication::focusWidget()->objectName();
         }
-        QVERIFY(visited.contains(QStringLiteral("Text10")));
-        QVERIFY(visited.contains(QStringLiteral("Command1")));
-        QVERIFY(visited.contains(QStringLiteral("Command4")));
+        QCOMPARE(went, visited);
     }
 
     // The exit question: No changes nothing; Yes closes every window of the program.
     void exitAnsweredNo()
     {
         QTest::keyClicks(subjectBox(), QStringLiteral("WORK"));
-        const DisplayState before = m_window->state();
-        QSignalSpy ended(m_window.get(), &Runcstfrm::programEnded);
-        m_messages.answers = {false};
+        const DisplayState before = window()->state();
+        QSignalSpy ended(window(), &Runcstfrm::programEnded);
+        m_fixture.messages.answers = {false};
         QTest::keySequence(subjectBox(), QKeySequence(Qt::CTRL | Qt::Key_X));
-        QCOMPARE(m_messages.shown.size(), 1);
-        QCOMPARE(m_messages.shown[0].text, QStringLiteral("Are You Sure ?"));
-        QCOMPARE(m_messages.shown[0].title, QStringLiteral("Exit Skelvane"));
-        QCOMPARE(m_messages.shown[0].icon, MessageBoxes::Icon::Question);
-        QVERIFY(m_messages.shown[0].question);
-        QCOMPARE(m_window->state(), before);
-        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_fixture.messages.shown.size(), 1);
+        QCOMPARE(m_fixture.messages.shown[0].text, QStringLiteral("Are You Sure ?"));
+        QCOMPARE(m_fixture.messages.shown[0].title, QStringLiteral("Exit Skelvane"));
+        QCOMPARE(m_fixture.messages.shown[0].icon, MessageBoxes::Icon::Question);
+        QVERIFY(m_fixture.messages.shown[0].question);
+        QCOMPARE(window()->state(), before);
+        QVERIFY(window()->isVisible());
         QCOMPARE(ended.count(), 0);
         QCOMPARE(QApplication::focusWidget(), subjectBox());
     }
@@ -256,17 +274,17 @@ private Q_SLOTS:
         QFETCH(bool, byQuestion);
         QWidget other; // stands for an open information window
         other.show();
-        QSignalSpy ended(m_window.get(), &Runcstfrm::programEnded);
+        QSignalSpy ended(window(), &Runcstfrm::programEnded);
         if (byQuestion) {
-            m_messages.answers = {true};
+            m_fixture.messages.answers = {true};
             action("mnuQuit")->trigger();
         } else {
-            m_window->close();
+            window()->close();
         }
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!m_window->isVisible());
+        QVERIFY(!window()->isVisible());
         QVERIFY(!other.isVisible());
-        QCOMPARE(m_messages.shown.size(), byQuestion ? 1 : 0);
+        QCOMPARE(m_fixture.messages.shown.size(), byQuestion ? 1 : 0);
     }
 
     // Where controls overlap, a click reaches the one in front; drawn shapes take none.
@@ -288,7 +306,7 @@ private Q_SLOTS:
     {
         QFETCH(QPoint, twips);
         QFETCH(QString, reached);
-        QWidget *mat = m_window->centralWidget();
+        QWidget *mat = window()->centralWidget();
         const QPoint at(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0));
         QWidget *hit = mat->childAt(at);
         QCOMPARE(hit ? hit->objectName() : mat->objectName(), reached);
@@ -298,8 +316,8 @@ private Q_SLOTS:
     void fixedTextsFit()
     {
         QList<QWidget *> checked;
-        for (QLabel *label : m_window->findChildren<QLabel *>()) {
-            if (label->text().isEmpty() || !label->isVisibleTo(m_window.get()))
+        for (QLabel *label : window()->findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(window()))
                 continue;
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
@@ -308,14 +326,14 @@ private Q_SLOTS:
                      qPrintable(label->objectName()));
             checked << label;
         }
-        for (DisplayField *field : m_window->findChildren<DisplayField *>()) {
+        for (DisplayField *field : window()->findChildren<DisplayField *>()) {
             const QFontMetrics metrics(field->font());
             QVERIFY2(metrics.horizontalAdvance(field->text()) <= field->width() - 4,
                      qPrintable(field->objectName()));
             QVERIFY2(metrics.height() <= field->height(), qPrintable(field->objectName()));
             checked << field;
         }
-        for (CommandButton *button : m_window->findChildren<CommandButton *>()) {
+        for (CommandButton *button : window()->findChildren<CommandButton *>()) {
             const QFontMetrics metrics(button->font());
             const QString shown = QString(button->text()).remove(QLatin1Char('&'));
             QVERIFY2(metrics.horizontalAdvance(shown) <= button->width() - 6,

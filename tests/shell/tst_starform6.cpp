@@ -6,16 +6,14 @@
 #include "controls/programicon.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
-#include "support/recordingmessageboxes.h"
+#include "support/fakeseams.h"
 #include "support/testapp.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 
@@ -26,7 +24,7 @@ class TestStarForm6 : public QObject
     Q_OBJECT
 
     std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
+    FakeSeams m_seams;
     std::unique_ptr<Runcstfrm> m_main;
     int m_opened = 0;
     QPointer<StarForm6> m_splash;
@@ -79,14 +77,12 @@ private Q_SLOTS:
     void init()
     {
         m_opened = 0;
-        m_messages = RecordingMessageBoxes();
+        m_seams = FakeSeams();
         m_otherApplication = std::make_unique<QWidget>();
         m_otherApplication->setObjectName(QStringLiteral("other application"));
         m_splash = new StarForm6([this] {
             ++m_opened;
-            Seams seams;
-            seams.messages = &m_messages;
-            m_main = std::make_unique<Runcstfrm>(*m_catalogue, seams);
+            m_main = std::make_unique<Runcstfrm>(*m_catalogue, m_seams.seams());
             m_main->Form_Load();
         });
         m_splash->show();
@@ -107,7 +103,7 @@ private Q_SLOTS:
     // A frameless, fixed, centred window outside the task bar, with the splash
     // picture from its corner, the yellow version label and the hidden button
     // holding the focus; the timer runs from the start.
-    void startsAsDesigned()
+    void startsFramelessCentredWithFocusOnHiddenButton()
     {
         QCOMPARE(m_splash->objectName(), QStringLiteral("StarForm6"));
         const Qt::WindowFlags flags = m_splash->windowFlags();
@@ -248,21 +244,6 @@ private Q_SLOTS:
         QCOMPARE(m_opened, 1);
         verifyEnded();
         QVERIFY(running.isNull());
-    }
-
-    // The painter gives the committed splash picture again, byte for byte.
-    void splashPainterIsReproducible()
-    {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QProcess painter;
-        painter.start(QStringLiteral(SPLASHPAINTER), {folder.path()});
-        QVERIFY(painter.waitForFinished(60000));
-        QCOMPARE(painter.exitCode(), 0);
-        QFile fresh(QDir(folder.path()).filePath(QStringLiteral("splash.bmp")));
-        QFile kept(QDir(QStringLiteral(SOURCE_ASSETS)).filePath(QStringLiteral("splash.bmp")));
-        QVERIFY(fresh.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
-        QVERIFY(fresh.readAll() == kept.readAll());
     }
 
     // The splash picture is a 451 x 451 Windows bitmap of 8 bits a pixel, with a

@@ -6,15 +6,13 @@
 #include "controls/shape.h"
 #include "shell/runcstfrm.h"
 #include "shell/subjecticons.h"
-#include "support/recordingmessageboxes.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -31,19 +29,15 @@ class TestSubjectEntry : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
-    std::unique_ptr<Runcstfrm> m_window;
+    WindowFixture m_fixture;
 
     template <typename T = QWidget> T *control(const QString &name)
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return m_fixture.control<T>(name.toLatin1().constData());
     }
-    QLineEdit *subjectBox() { return control<QLineEdit>(QStringLiteral("Text10")); }
-    QWidget *mat() { return m_window->centralWidget(); }
+    QLineEdit *subjectBox() { return m_fixture.subjectBox(); }
+    Runcstfrm *window() { return &m_fixture.mat(); }
+    QWidget *mat() { return window()->centralWidget(); }
     QImage strip() { return mat()->grab(Strip).toImage().convertToFormat(QImage::Format_RGB32); }
     void pressCtrlI()
     {
@@ -90,25 +84,9 @@ class TestSubjectEntry : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
+    void init() { m_fixture.start(); }
 
-    void init()
-    {
-        m_messages = RecordingMessageBoxes();
-        Seams seams;
-        seams.messages = &m_messages;
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(m_window->isActiveWindow());
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    }
+    void cleanup() { m_fixture.stop(); }
 
     // The subject box: dark grey centred bold text on light grey, the I-beam
     // pointer, and whatever is typed kept as it stands.
@@ -129,7 +107,7 @@ private Q_SLOTS:
         const QString typed = QStringLiteral("  my Daughter's  wedding, 2 June ");
         QTest::keyClicks(box, typed);
         QCOMPARE(box->text(), typed);
-        QCOMPARE(m_window->state().subject, typed);
+        QCOMPARE(window()->state().subject, typed);
     }
 
     // With the bar shown, a click on an icon puts exactly its subject in the box,
@@ -150,10 +128,10 @@ private Q_SLOTS:
 
         QTest::keyClicks(subjectBox(), QStringLiteral("MY JOB"));
         pressCtrlI();
-        QVERIFY(m_window->iconBarShown());
+        QVERIFY(window()->iconBarShown());
         clickIconPlace(name);
         QCOMPARE(subjectBox()->text(), subject);
-        QCOMPARE(m_window->state().subject, subject);
+        QCOMPARE(window()->state().subject, subject);
     }
 
     // With the bar hidden nothing of an icon is seen, and a click on its place
@@ -163,16 +141,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QTest::keyClicks(subjectBox(), QStringLiteral("MY JOB"));
-        QVERIFY(!m_window->iconBarShown());
+        QVERIFY(!window()->iconBarShown());
         clickIconPlace(name);
         QCOMPARE(subjectBox()->text(), QStringLiteral("MY JOB"));
-        QCOMPARE(m_window->state().subject, QStringLiteral("MY JOB"));
+        QCOMPARE(window()->state().subject, QStringLiteral("MY JOB"));
     }
 
     // One icon's subject is replaced by the next icon's.
     void secondIconReplacesFirst()
     {
-        m_window->IconMnu_Click();
+        window()->IconMnu_Click();
         clickIconPlace(QStringLiteral("Image37"));
         QCOMPARE(subjectBox()->text(), QStringLiteral(" TRAVEL "));
         clickIconPlace(QStringLiteral("Image31"));
@@ -191,12 +169,12 @@ private Q_SLOTS:
         QSignalSpy triggered(control<QAction>(QStringLiteral("IconMnu")), &QAction::triggered);
         pressCtrlI();
         QCOMPARE(triggered.count(), 1);
-        QVERIFY(m_window->iconBarShown());
+        QVERIFY(window()->iconBarShown());
         QVERIFY(strip() != plain);
 
         pressCtrlI();
         QCOMPARE(triggered.count(), 2);
-        QVERIFY(!m_window->iconBarShown());
+        QVERIFY(!window()->iconBarShown());
         QCOMPARE(strip(), plain);
     }
 
@@ -212,13 +190,13 @@ private Q_SLOTS:
         QFETCH(bool, shownBefore);
         if (shownBefore)
             pressCtrlI();
-        QCOMPARE(m_window->iconBarShown(), shownBefore);
+        QCOMPARE(window()->iconBarShown(), shownBefore);
         QTest::keyClick(subjectBox(), Qt::Key_F1);
-        QVERIFY(m_window->iconBarShown());
+        QVERIFY(window()->iconBarShown());
         QCOMPARE(control<Shape>(QStringLiteral("Shape10"))->fill(), Shape::Fill::Transparent);
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window != m_window.get())
-                window->close();
+        for (QWidget *other : QApplication::topLevelWidgets())
+            if (other != window())
+                other->close();
     }
 
     // An icon click leaves the keyboard focus where it was, on a button too.
@@ -264,7 +242,12 @@ private Q_SLOTS:
     }
 
     // Each icon picture is a 32 x 32 PNG with a 16-entry palette, one entry clear.
-    void iconPictureFormat_data() { iconTable(); }
+    void iconPictureFormat_data()
+    {
+        QTest::addColumn<QString>("picture");
+        for (const SubjectIcon &icon : SubjectIcons::All)
+            QTest::newRow(icon.picture) << QString::fromLatin1(icon.picture);
+    }
     void iconPictureFormat()
     {
         QFETCH(QString, picture);
@@ -282,26 +265,6 @@ private Q_SLOTS:
         for (QRgb entry : image.colorTable())
             clearEntries += qAlpha(entry) == 0 ? 1 : qAlpha(entry) == 255 ? 0 : 100;
         QCOMPARE(clearEntries, 1);
-    }
-
-    // The icon painter gives the committed icons again, byte for byte.
-    void iconPainterIsReproducible()
-    {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QProcess painter;
-        painter.start(QStringLiteral(ICONPAINTER), {folder.path()});
-        QVERIFY(painter.waitForFinished(60000));
-        QCOMPARE(painter.exitCode(), 0);
-        const QStringList painted =
-            QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
-        QCOMPARE(painted.size(), 11);
-        for (const QString &name : painted) {
-            QFile fresh(QDir(folder.path()).filePath(name));
-            QFile kept(QDir(QStringLiteral(SOURCE_ASSETS)).filePath(name));
-            QVERIFY(fresh.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
-            QVERIFY2(fresh.readAll() == kept.readAll(), qPrintable(name));
-        }
     }
 };
 

@@ -17,7 +17,9 @@ set(allowed_system runes core casting reading printing seams)
 set(allowed_controls runes core casting reading printing)
 set(allowed_info runes core casting reading printing seams controls)
 set(allowed_shell runes core casting reading printing seams controls info)
-set(folders runes core casting reading printing seams system controls info shell)
+# The fakes stand in for the seams, for the tests and the tools.
+set(allowed_fakes runes core casting reading printing seams)
+set(folders runes core casting reading printing seams system controls info shell fakes)
 
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 set(faults "")

@@ -1,0 +1,125 @@
+#include "support/windowfixture.h"
+
+#include "controls/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <map>
+
+WindowFixture::WindowFixture() = default;
+
+WindowFixture::~WindowFixture() = default;
+
+void WindowFixture::start(const Own &own)
+{
+    if (!m_catalogue)
+        m_catalogue = std::make_unique<Catalogue>();
+    m_seams.emplace(
+        Seams{own.messages ? *own.messages : messages, own.random ? *own.random : random,
+              own.clock ? *own.clock : clock, own.urlOpener ? *own.urlOpener : urlOpener,
+              own.printer ? *own.printer : printer, own.pdfFiles ? *own.pdfFiles : pdfFiles});
+    m_mat = std::make_unique<Runcstfrm>(*m_catalogue, *m_seams);
+    m_mat->Form_Load();
+    QVERIFY(QTest::qWaitForWindowActive(m_mat.get()));
+}
+
+void WindowFixture::stop()
+{
+    m_mat.reset();
+    m_seams.reset();
+    // Windows closed during the test are deleted now, as the event loop would.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool ranDry = random.ranDry;
+    static_cast<FakeSeams &>(*this) = FakeSeams();
+
+    QStringList left;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (m_leftBehind.contains(window))
+            continue; // told already, by the test that left it
+        m_leftBehind << window;
+        left << QStringLiteral("%1 (%2, %3)")
+                    .arg(window->objectName(),
+                         QString::fromLatin1(window->metaObject()->className()),
+                         window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        // It must not reach into the next test.
+        window->close();
+    }
+    QVERIFY2(left.isEmpty(),
+             qPrintable(QStringLiteral("windows left behind: ") + left.join(QStringLiteral(", "))));
+    QVERIFY2(!ranDry, "the scripted random numbers ran out");
+}
+
+QLineEdit *WindowFixture::subjectBox() const
+{
+    return control<QLineEdit>("Text10");
+}
+
+QString WindowFixture::text(const char *name) const
+{
+    if (auto *field = m_mat->findChild<QLineEdit *>(QString::fromLatin1(name)))
+        return field->text();
+    return control<QLabel>(name)->text();
+}
+
+void WindowFixture::click(const char *name) const
+{
+    QTest::mouseClick(control(name), Qt::LeftButton);
+}
+
+void WindowFixture::doubleClick(const char *name) const
+{
+    QTest::mouseDClick(control(name), Qt::LeftButton);
+}
+
+void WindowFixture::type(const QString &text) const
+{
+    QTest::keyClicks(subjectBox(), text);
+}
+
+QWidget *WindowFixture::open(const QString &window)
+{
+    static const std::map<QString, void (Runcstfrm::*)()> commands{
+        {QStringLiteral("Abtrnfrm"), &Runcstfrm::mnuAbout_Click},
+        {QStringLiteral("Futhrkfrm"), &Runcstfrm::mnurnchart_Click},
+        {QStringLiteral("Runmalfrm"), &Runcstfrm::MnuRunmal_Click},
+        {QStringLiteral("Runhlpfrm"), &Runcstfrm::MnuUsing_Click},
+    };
+    const auto command = commands.find(window);
+    if (command == commands.end())
+        qFatal("no command opens a window %s", qPrintable(window));
+    (m_mat.get()->*command->second)();
+    QWidget *opened = WindowFixture::window(window);
+    if (opened && !QTest::qWaitForWindowExposed(opened))
+        return nullptr;
+    return opened;
+}
+
+QList<QWidget *> WindowFixture::windows(const QString &name)
+{
+    QList<QWidget *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            found << window;
+    }
+    return found;
+}
+
+QWidget *WindowFixture::window(const QString &name)
+{
+    const QList<QWidget *> found = windows(name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+void WindowFixture::clickAt(QWidget *window, QPoint twips, bool twice)
+{
+    const QPoint at = twipsPoint(twips);
+    QWidget *target = window->childAt(at);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, at);
+    if (twice)
+        QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+    else
+        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+}
