@@ -1,5 +1,7 @@
 #include "controls/displayfield.h"
 
+#include "controls/palette.h"
+
 #include <QMouseEvent>
 
 DisplayField::DisplayField(const QString &name, const QRect &place, const QFont &font,
@@ -16,8 +18,8 @@ DisplayField::DisplayField(const QString &name, const QRect &place, const QFont 
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette colours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, Qt::black);
-        colours.setColor(group, QPalette::Text, QColor(224, 224, 224));
+        colours.setColor(group, QPalette::Base, Palette::Black);
+        colours.setColor(group, QPalette::Text, Palette::PaleGrey);
     }
     setPalette(colours);
 }

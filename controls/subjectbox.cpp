@@ -1,5 +1,7 @@
 #include "controls/subjectbox.h"
 
+#include "controls/palette.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -21,8 +23,8 @@ SubjectBox::SubjectBox(const QString &name, const QRect &place, const QFont &fon
     setCursor(Qt::IBeamCursor);
     QPalette colours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, QColor(224, 224, 224));
-        colours.setColor(group, QPalette::Text, QColor(64, 64, 64));
+        colours.setColor(group, QPalette::Base, Palette::PaleGrey);
+        colours.setColor(group, QPalette::Text, Palette::Charcoal);
     }
     setPalette(colours);
 }

@@ -2,7 +2,7 @@
 # folders below it, so no core folder reaches the windows and no two folders include each
 # other in a circle; and that no product source writes the version, which comes from
 # project() through core/product.h.
-#   cmake -DSOURCE_DIR=... -DVERSION=... -P layers.cmake
+#   cmake -DSOURCE_DIR=... -DSOURCES_FILE=... -DVERSION=... -P layers.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -23,34 +23,30 @@ set(folders runes core casting reading printing seams system controls info shell
 
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 set(faults "")
-foreach(folder ${folders})
-  file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
-       ${SOURCE_DIR}/${folder}/*.h.in)
-  foreach(source ${sources})
-    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
-    foreach(line ${includes})
-      string(REGEX REPLACE ".*\"([a-z]+)/([^\"]+)\".*" "\\1" included "${line}")
-      string(REGEX REPLACE ".*\"([a-z]+/[^\"]+)\".*" "\\1" header "${line}")
-      if(NOT included STREQUAL folder AND NOT included IN_LIST allowed_${folder})
-        file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
-        list(APPEND faults "${name} includes ${header}: ${folder}/ may not include ${included}/")
-      endif()
-    endforeach()
-    # The version is written once, in project().
-    file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
-    if(NOT name MATCHES "\\.in$")
-      file(STRINGS ${source} versions REGEX "\"[^\"]*[^0-9]${version_pattern}[^0-9]|\"${version_pattern}\"")
-      if(versions)
-        list(APPEND faults "${name} writes the version ${VERSION}	(it comes from core/product.h)")
-      endif()
+# The sources are those the build lists (SOURCES_FILE, one path per line).
+file(STRINGS ${SOURCES_FILE} sources)
+if(NOT sources)
+  list(APPEND faults "no sources listed in ${SOURCES_FILE}")
+endif()
+foreach(source ${sources})
+  file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+  string(REGEX MATCH "^[a-z]+/" folder "${name}")
+  string(REPLACE "/" "" folder "${folder}")
+  if(folder AND NOT folder IN_LIST folders)
+    list(APPEND faults "${name} is in ${folder}/, which is not a layer of this check")
+  endif()
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE ".*\"([a-z]+)/([^\"]+)\".*" "\\1" included "${line}")
+    string(REGEX REPLACE ".*\"([a-z]+/[^\"]+)\".*" "\\1" header "${line}")
+    if(folder AND NOT included STREQUAL folder AND NOT included IN_LIST allowed_${folder})
+      list(APPEND faults "${name} includes ${header}: ${folder}/ may not include ${included}/")
     endif()
   endforeach()
-endforeach()
-file(GLOB root_sources ${SOURCE_DIR}/*.cpp)
-foreach(source ${root_sources})
-  file(STRINGS ${source} versions REGEX "\"${version_pattern}\"")
+  # The version is written once, in project().
+  file(STRINGS ${source} versions REGEX "\"[^\"]*[^0-9]${version_pattern}[^0-9]|\"${version_pattern}\"")
   if(versions)
-    list(APPEND faults "${source} writes the version ${VERSION}	(it comes from core/product.h)")
+    list(APPEND faults "${name} writes the version ${VERSION}	(it comes from core/product.h)")
   endif()
 endforeach()
 
