@@ -116,7 +116,7 @@ QString Invariants::broken(const ProgramRun *program, bool nested)
                        Ratings::Blank,
                        Ratings::VeryGood,
                        Texts::Ready,
-                       dateLine(m_clock.now().date(), QLocale::system())};
+                       dateLine(m_clock.now().date(), m_clock.locale())};
     for (Position position : AllPositions)
         titles << positionTitle(position);
     for (int face = 1; face <= FaceCount; ++face)

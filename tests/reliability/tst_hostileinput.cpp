@@ -10,11 +10,9 @@
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
-#include "support/fakeurlopener.h"
 #include "support/pdftext.h"
-#include "support/recordingmessageboxes.h"
-#include "support/recordingpdffiledialog.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 #include "system/cupsprinter.h"
 
 #include <QClipboard>
@@ -57,26 +55,19 @@ class TestHostileInput : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
-    RecordingPdfFileDialog m_pdfFiles;
-    ScriptedRandom m_random;
-    FixedClock m_clock;
-    FakeUrlOpener m_urlOpener;
     CupsPrinter m_printer;
     CupsTestQueue m_queue;
     QTemporaryDir m_folder;
-    std::unique_ptr<Runcstfrm> m_window;
+    // The real printer; a person answering the boxes as scripted.
+    WindowFixture m_fixture;
+    RecordingMessageBoxes &m_messages = m_fixture.messages;
+    ScriptedRandom &m_random = m_fixture.random;
+    FixedClock &m_clock = m_fixture.clock;
 
-    QWidget *control(const char *name)
-    {
-        QWidget *found = m_window->findChild<QWidget *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QLineEdit *subjectBox() { return static_cast<QLineEdit *>(control("Text10")); }
-    QString field(const char *name) { return static_cast<QLineEdit *>(control(name))->text(); }
+    QWidget *control(const char *name) { return m_fixture.control(name); }
+    QLineEdit *subjectBox() { return m_fixture.subjectBox(); }
+    QString field(const char *name) { return m_fixture.control<QLineEdit>(name)->text(); }
+    Runcstfrm *window() { return &m_fixture.mat(); }
 
     // The text goes into the subject box as the user puts it there: typed key by key (a key
     // may carry a pair of surrogates, as an input method sends an emoji), inserted at the
@@ -144,27 +135,14 @@ class TestHostileInput : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
-
     void init()
     {
-        m_messages = RecordingMessageBoxes();
-        m_pdfFiles = RecordingPdfFileDialog();
-        m_random = ScriptedRandom();
         if (m_queue.available())
             QVERIFY(m_queue.reset(PrintTimeout));
-        const Seams seams{m_messages, m_random, m_clock, m_urlOpener, m_printer, m_pdfFiles};
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTRY_VERIFY(m_window->isActiveWindow());
+        m_fixture.start({.printer = &m_printer});
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        QVERIFY(!m_random.ranDry);
-    }
+    void cleanup() { m_fixture.stop(); }
 
     void subjects_data()
     {
@@ -213,18 +191,18 @@ private Q_SLOTS:
 
         enter(text, how);
         QVERIFY2(box->text() == expected, qPrintable(difference(box->text(), expected)));
-        QVERIFY(m_window->state().subject == expected);
-        QVERIFY(!m_window->grab().isNull());
+        QVERIFY(window()->state().subject == expected);
+        QVERIFY(!window()->grab().isNull());
 
         castAndAnalyse();
-        QVERIFY2(m_window->state().assessedSubject == expected,
-                 qPrintable(difference(m_window->state().assessedSubject, expected)));
+        QVERIFY2(window()->state().assessedSubject == expected,
+                 qPrintable(difference(window()->state().assessedSubject, expected)));
         QCOMPARE(box->text(), QString());
         QCOMPARE(QApplication::focusWidget(), box);
-        QCOMPARE(m_window->state().message, QStringLiteral("ANALYSIS COMPLETE"));
-        QVERIFY(!m_window->grab().isNull());
+        QCOMPARE(window()->state().message, QStringLiteral("ANALYSIS COMPLETE"));
+        QVERIFY(!window()->grab().isNull());
 
-        const PrintedPage page = printedPage(m_window->state(), m_clock.now(), QLocale::system());
+        const PrintedPage page = printedPage(window()->state(), m_clock.now(), m_clock.locale());
         QVERIFY(page.value(5).text == QStringLiteral("ASSESSMENT - ") + expected);
         const QString file = m_folder.filePath(QStringLiteral("page.pdf"));
         QVERIFY(writePrintedPagePdf(page, file));
@@ -236,11 +214,11 @@ private Q_SLOTS:
         QTest::keyClicks(box, QStringLiteral("NEXT"));
         QCOMPARE(box->text(), QStringLiteral("NEXT"));
         QTest::keyClick(box, Qt::Key_F7);
-        QCOMPARE(m_window->state().title, QStringLiteral("   O.K.  READY"));
+        QCOMPARE(window()->state().title, QStringLiteral("   O.K.  READY"));
         QCOMPARE(box->text(), QString());
         m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
         QTest::keyClick(box, Qt::Key_F5);
-        QCOMPARE(m_window->state().stateMarker, QStringLiteral("1"));
+        QCOMPARE(window()->state().stateMarker, QStringLiteral("1"));
         QVERIFY(m_messages.shown.isEmpty());
     }
 
@@ -268,10 +246,10 @@ private Q_SLOTS:
         enter(text, QStringLiteral("pasted"));
         const QString expected = subjectBox()->text();
         castAndAnalyse();
-        const DisplayState before = m_window->state();
+        const DisplayState before = window()->state();
         QTest::keyClick(subjectBox(), Qt::Key_F8);
         QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.shown.value(0).text));
-        QCOMPARE(m_window->state(), before);
+        QCOMPARE(window()->state(), before);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1, PrintTimeout);
         checkPage(PdfText::read(m_queue.pdfFiles().constFirst()), expected, readable);
     }

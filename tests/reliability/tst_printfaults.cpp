@@ -6,13 +6,11 @@
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
 #include "support/cupstestqueue.h"
-#include "support/fakeurlopener.h"
 #include "support/nocupsserver.h"
 #include "support/pdftext.h"
 #include "support/printedpagecheck.h"
-#include "support/recordingmessageboxes.h"
-#include "support/recordingpdffiledialog.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 #include "system/cupsprinter.h"
 
 #include <QLineEdit>
@@ -116,26 +114,21 @@ class TestPrintFaults : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Catalogue> m_catalogue;
-    RecordingMessageBoxes m_messages;
-    RecordingPdfFileDialog m_pdfFiles;
-    ScriptedRandom m_random;
-    FixedClock m_clock;
-    FakeUrlOpener m_urlOpener;
     VanishingPrinter m_printer;
     CupsTestQueue m_queue;
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<Runcstfrm> m_window;
     bool m_vanishingQueue = false;
+    // The real printer, taken away on cue; a person answering the boxes and the file dialog
+    // as scripted.
+    WindowFixture m_fixture;
+    RecordingMessageBoxes &m_messages = m_fixture.messages;
+    RecordingPdfFileDialog &m_pdfFiles = m_fixture.pdfFiles;
+    ScriptedRandom &m_random = m_fixture.random;
+    FixedClock &m_clock = m_fixture.clock;
 
-    QWidget *control(const char *name)
-    {
-        QWidget *found = m_window->findChild<QWidget *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QLineEdit *subjectBox() { return static_cast<QLineEdit *>(control("Text10")); }
+    QWidget *control(const char *name) { return m_fixture.control(name); }
+    QLineEdit *subjectBox() { return m_fixture.subjectBox(); }
+    Runcstfrm *window() { return &m_fixture.mat(); }
 
     // A reading stands on the blackboard, and the next subject is typed in the box.
     void castAndAnalyse()
@@ -163,27 +156,19 @@ class TestPrintFaults : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_catalogue = std::make_unique<Catalogue>(); }
-
     void init()
     {
-        m_messages = RecordingMessageBoxes();
-        m_pdfFiles = RecordingPdfFileDialog();
-        m_random = ScriptedRandom();
         m_printer.vanish = nullptr;
         m_printer.checkPassed = false;
         m_folder = std::make_unique<QTemporaryDir>();
         if (m_queue.available())
             QVERIFY(m_queue.reset(PrintTimeout));
-        const Seams seams{m_messages, m_random, m_clock, m_urlOpener, m_printer, m_pdfFiles};
-        m_window = std::make_unique<Runcstfrm>(*m_catalogue, seams);
-        m_window->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_fixture.start({.printer = &m_printer});
     }
 
     void cleanup()
     {
-        m_window.reset();
+        m_fixture.stop();
         m_folder.reset();
         if (m_queue.available()) {
             if (m_vanishingQueue)
@@ -192,7 +177,6 @@ private Q_SLOTS:
             m_queue.makeDefault(m_queue.name());
             m_queue.restore();
         }
-        QVERIFY(!m_random.ranDry);
     }
 
     // The printer goes away after PRINT found it ready and before the page reaches it. The
@@ -255,8 +239,8 @@ private Q_SLOTS:
         }
         const int jobsBefore = m_queue.jobCount();
         castAndAnalyse();
-        const DisplayState before = m_window->state();
-        const PrintedPage page = printedPage(before, m_clock.now(), QLocale::system());
+        const DisplayState before = window()->state();
+        const PrintedPage page = printedPage(before, m_clock.now(), m_clock.locale());
         m_messages.answers = {accept};
         m_pdfFiles.answer = path;
 
@@ -288,12 +272,12 @@ private Q_SLOTS:
             const QString checked = checkPrintedPdf(PdfText::read(path), page);
             QVERIFY2(checked.isEmpty(), qPrintable(checked));
         }
-        QCOMPARE(m_window->state(), before);
+        QCOMPARE(window()->state(), before);
         QCOMPARE(subjectBox()->text(), QStringLiteral("NEXT"));
 
         // The window goes on working.
         QTest::keyClick(subjectBox(), Qt::Key_F7);
-        QCOMPARE(m_window->state().title, QStringLiteral("   O.K.  READY"));
+        QCOMPARE(window()->state().title, QStringLiteral("   O.K.  READY"));
 
         serverGone.reset();
         QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle(), PrintTimeout);
@@ -317,7 +301,7 @@ private Q_SLOTS:
         QFETCH(qint64, room);
         QFETCH(bool, earlierFile);
         castAndAnalyse();
-        const PrintedPage page = printedPage(m_window->state(), m_clock.now(), QLocale::system());
+        const PrintedPage page = printedPage(window()->state(), m_clock.now(), m_clock.locale());
         const QByteArray earlier =
             earlierFile ? QByteArray("%PDF-1.4 an earlier reading") : QByteArray();
         std::unique_ptr<FullDisk> disk;
