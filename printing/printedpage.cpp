@@ -18,13 +18,77 @@
 
 const char *const PrintedPageTitle = "Skelvane reading";
 
+namespace {
+
+bool isJoiningBlank(QChar c)
+{
+    return c.isSpace() || c == u',' || c == u'\uff0c' || c == u'\u3001';
+}
+
+// The locale's long time format without its time zone: the zone says nothing to the reader
+// of a page printed where they stand. The run of 't' goes with the brackets around it and
+// the blanks or comma that join it to the rest; quoted text is literal and stays.
+QString timeFormatWithoutZone(const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    bool quoted = false;
+    bool hasSeconds = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (c == u's') {
+            hasSeconds = true;
+            continue;
+        }
+        if (c != u't')
+            continue;
+        qsizetype begin = i;
+        qsizetype end = i;
+        while (end < format.size() && format.at(end) == u't')
+            ++end;
+        if (begin > 0 && end < format.size()) {
+            const QChar open = format.at(begin - 1);
+            const QChar close = format.at(end);
+            if ((open == u'(' && close == u')') || (open == u'[' && close == u']') ||
+                (open == u'\uff08' && close == u'\uff09')) {
+                --begin;
+                ++end;
+            }
+        }
+        const qsizetype zoneBegin = begin;
+        while (begin > 0 && isJoiningBlank(format.at(begin - 1)))
+            --begin;
+        // A zone that comes first is joined to what follows it instead.
+        if (begin == 0) {
+            begin = zoneBegin;
+            while (end < format.size() && isJoiningBlank(format.at(end)))
+                ++end;
+        }
+        format.remove(begin, end - begin);
+        i = begin - 1;
+    }
+    // Every locale Qt knows gives seconds in its long format; should one not, the time
+    // still carries them.
+    if (!hasSeconds)
+        return QStringLiteral("HH:mm:ss");
+    return format;
+}
+
+} // namespace
+
 PrintedPage printedPage(const DisplayState &state, const QDateTime &now, const QLocale &locale)
 {
     return {
         {QString(), 16},
         {QStringLiteral("SKELVANE - ") + locale.toString(now.date(), QLocale::LongFormat), 16},
         {QString(), 12},
-        {QStringLiteral("RUNES CAST AT - ") + locale.toString(now.time(), QLocale::ShortFormat),
+        {QStringLiteral("RUNES CAST AT - ") +
+             locale.toString(now.time(), timeFormatWithoutZone(locale)),
          12},
         {QString(), 12},
         {QStringLiteral("ASSESSMENT - ") + state.assessedSubject, 12},

@@ -80,11 +80,11 @@ private Q_SLOTS:
         QStringList files = m_queue.pdfFiles();
         files.removeOne(firstFile);
         QCOMPARE(PdfText::read(firstFile).lines.value(1).text(),
-                 QStringLiteral("RUNES CAST AT - 14:05"));
+                 QStringLiteral("RUNES CAST AT - 14:05:09"));
         const QString problem = checkPrintedPdf(PdfText::read(files.constFirst()), second);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(PdfText::read(files.constFirst()).lines.value(1).text(),
-                 QStringLiteral("RUNES CAST AT - 14:06"));
+                 QStringLiteral("RUNES CAST AT - 14:06:10"));
     }
 
     // A stopped queue would hold the page and a rejecting one drops it: both are

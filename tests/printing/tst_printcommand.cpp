@@ -239,8 +239,7 @@ private Q_SLOTS:
         QStringList files = m_queue.pdfFiles();
         files.removeOne(first);
         PrintedPage secondPage = firstPage;
-        secondPage[3].text = "RUNES CAST AT - " +
-                             m_clock.locale().toString(m_clock.now().time(), QLocale::ShortFormat);
+        secondPage[3].text = expectedPage()[3].text;
         QVERIFY(secondPage[3].text != firstPage[3].text);
         QString problem = checkPrintedPdf(PdfText::read(first), firstPage);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

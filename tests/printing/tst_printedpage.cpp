@@ -49,34 +49,85 @@ class TestPrintedPage : public QObject
 
 private Q_SLOTS:
     // The fourteen lines in their order and sizes, the date in the locale's long format,
-    // the time in its time format, the subject and the blackboard rows unchanged.
+    // the time in its long time format without the zone, the subject and the blackboard rows
+    // unchanged.
     void lines_data()
     {
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("dateLine");
         QTest::addColumn<QString>("timeLine");
         QTest::addColumn<QString>("subjectLine");
-        QTest::newRow("LOVE icon, British English") << " LOVE "
-                                                    << "en_GB"
-                                                    << "SKELVANE - Wednesday, 3 June 2026"
-                                                    << "RUNES CAST AT - 14:05"
-                                                    << "ASSESSMENT -  LOVE ";
-        QTest::newRow("typed subject, American English") << "my house"
-                                                         << "en_US"
-                                                         << "SKELVANE - Wednesday, June 3, 2026"
-                                                         << "RUNES CAST AT - 2:05 PM"
-                                                         << "ASSESSMENT - my house";
-        QTest::newRow("empty subject, German") << ""
-                                               << "de_DE"
-                                               << "SKELVANE - Mittwoch, 3. Juni 2026"
-                                               << "RUNES CAST AT - 14:05"
-                                               << "ASSESSMENT - ";
+        const QTime morning(10, 16, 5);
+        const QTime afternoon(15, 4, 9);
+        QTest::newRow("LOVE icon, British English")
+            << " LOVE "
+            << "en_GB" << Moment.time() << "SKELVANE - Wednesday, 3 June 2026"
+            << "RUNES CAST AT - 14:05:09"
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("typed subject, American English")
+            << "my house"
+            << "en_US" << Moment.time() << "SKELVANE - Wednesday, June 3, 2026"
+            << "RUNES CAST AT - 2:05:09 PM"
+            << "ASSESSMENT - my house";
+        QTest::newRow("empty subject, German")
+            << ""
+            << "de_DE" << Moment.time() << "SKELVANE - Mittwoch, 3. Juni 2026"
+            << "RUNES CAST AT - 14:05:09"
+            << "ASSESSMENT - ";
+        // The time of day in the locale's order and separators, with seconds, without
+        // the zone its long format ends or starts with.
+        QTest::newRow("morning, American English")
+            << " LOVE "
+            << "en_US" << morning << "SKELVANE - Wednesday, June 3, 2026"
+            << "RUNES CAST AT - 10:16:05 AM"
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("afternoon, American English")
+            << " LOVE "
+            << "en_US" << afternoon << "SKELVANE - Wednesday, June 3, 2026"
+            << "RUNES CAST AT - 3:04:09 PM"
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("morning, German")
+            << " LOVE "
+            << "de_DE" << morning << "SKELVANE - Mittwoch, 3. Juni 2026"
+            << "RUNES CAST AT - 10:16:05"
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("afternoon, German")
+            << " LOVE "
+            << "de_DE" << afternoon << "SKELVANE - Mittwoch, 3. Juni 2026"
+            << "RUNES CAST AT - 15:04:09"
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("morning, C") << " LOVE "
+                                    << "C" << morning << "SKELVANE - Wednesday, 3 June 2026"
+                                    << "RUNES CAST AT - 10:16:05"
+                                    << "ASSESSMENT -  LOVE ";
+        QTest::newRow("zone first, Chinese")
+            << " LOVE "
+            << "zh_CN" << afternoon << "SKELVANE - 2026年6月3日星期三"
+            << "RUNES CAST AT - 15:04:09"
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("zone in brackets, Spanish")
+            << " LOVE "
+            << "es_ES" << morning << "SKELVANE - miércoles, 3 de junio de 2026"
+            << "RUNES CAST AT - 10:16:05"
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("quoted text before the zone, Bulgarian")
+            << " LOVE "
+            << "bg_BG" << afternoon << "SKELVANE - сряда, 3 юни 2026 г."
+            << "RUNES CAST AT - 15:04:09 ч."
+            << "ASSESSMENT -  LOVE ";
+        QTest::newRow("zone after a comma, Albanian")
+            << " LOVE "
+            << "sq_AL" << afternoon << "SKELVANE - e mërkurë, 3 qershor 2026"
+            << "RUNES CAST AT - 3:04:09 E PASDITES"
+            << "ASSESSMENT -  LOVE ";
     }
     void lines()
     {
         QFETCH(QString, subject);
         QFETCH(QString, locale);
+        QFETCH(QTime, time);
         QFETCH(QString, dateLine);
         QFETCH(QString, timeLine);
         QFETCH(QString, subjectLine);
@@ -96,7 +147,8 @@ private Q_SLOTS:
             {"Skelvane v.4.0          " SKELVANE_WEB_PAGE, 8},
             {"", 8},
         };
-        const PrintedPage page = printedPage(reading(subject), Moment, QLocale(locale));
+        const PrintedPage page =
+            printedPage(reading(subject), QDateTime(Moment.date(), time), QLocale(locale));
         QCOMPARE(page.size(), expected.size());
         for (int i = 0; i < page.size(); ++i) {
             QCOMPARE(page[i].text, expected[i].text);
@@ -114,9 +166,33 @@ private Q_SLOTS:
         const PrintedPage later = printedPage(state, Moment.addDays(1).addSecs(3600), locale);
         QCOMPARE(first[1].text, QStringLiteral("SKELVANE - Wednesday, 3 June 2026"));
         QCOMPARE(later[1].text, QStringLiteral("SKELVANE - Thursday, 4 June 2026"));
-        QCOMPARE(later[3].text, QStringLiteral("RUNES CAST AT - 15:05"));
+        QCOMPARE(later[3].text, QStringLiteral("RUNES CAST AT - 15:05:09"));
         QCOMPARE(first[10].text, QStringLiteral("IN THE FUTURE       "));
         QCOMPARE(first[5].text, QStringLiteral("ASSESSMENT -  WORK "));
+    }
+
+    // In every locale Qt knows the time keeps its seconds and loses its zone, with nothing
+    // left of the brackets, blanks or comma that joined the zone to the time.
+    void timeInEveryLocale()
+    {
+        const QDateTime now(Moment.date(), QTime(10, 16, 47));
+        const QString zone = now.timeZoneAbbreviation();
+        QVERIFY(!zone.isEmpty());
+        const QString prefix = QStringLiteral("RUNES CAST AT - ");
+        const QList<QLocale> locales = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales) {
+            const QString line = printedPage(reading(QString()), now, locale)[3].text;
+            const QString where = locale.name() + QStringLiteral(": ") + line;
+            QVERIFY2(line.startsWith(prefix), qPrintable(where));
+            const QString time = line.mid(prefix.size());
+            QVERIFY2(time.contains(locale.toString(47)), qPrintable(where));
+            QVERIFY2(!time.contains(zone), qPrintable(where));
+            QVERIFY2(time == time.trimmed(), qPrintable(where));
+            QVERIFY2(!time.startsWith(u',') && !time.endsWith(u','), qPrintable(where));
+            QVERIFY2(!time.contains(QStringLiteral("()")) && !time.contains(QStringLiteral("[]")),
+                     qPrintable(where));
+        }
     }
 
     // Text8 empty refuses first; then the guidance in Text5, compared exactly; else print.
