@@ -16,9 +16,15 @@ CommandButton::CommandButton(const QString &name, const QString &caption, const 
 
 bool CommandButton::event(QEvent *event)
 {
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
-        animateClick();
-        return true;
+    if (event->type() == QEvent::Shortcut) {
+        // An access key is a window shortcut, which Qt also lets through from the tool
+        // windows this window owns: it presses the button only while its window is active.
+        if (!isActiveWindow())
+            return true;
+        if (!static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            animateClick();
+            return true;
+        }
     }
     return QPushButton::event(event);
 }

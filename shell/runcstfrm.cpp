@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include <array>
@@ -196,12 +197,27 @@ void Runcstfrm::buildMenus()
             if (!command.handler)
                 continue;
             action->setShortcut(command.shortcut);
-            // The window's own shortcuts work while any of its controls has the focus.
-            action->setShortcutContext(Qt::WindowShortcut);
+            // The window's own shortcuts work while any of its controls has the focus, and
+            // never from the information windows it owns (a window shortcut would).
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             addAction(action);
             connect(action, &QAction::triggered, this, command.handler);
         }
     }
+}
+
+void Runcstfrm::keyPressEvent(QKeyEvent *event)
+{
+    // With no control focused Qt matches none of the menus' shortcuts, and the keys come
+    // to the window itself.
+    const QKeySequence pressed(event->keyCombination());
+    for (QAction *action : actions()) {
+        if (action->isEnabled() && action->shortcut() == pressed) {
+            action->trigger();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Runcstfrm::render()
