@@ -3,6 +3,7 @@
 #include "controls/caption.h"
 #include "controls/commandbutton.h"
 #include "controls/cursors.h"
+#include "controls/dialogframe.h"
 #include "controls/displayfield.h"
 #include "controls/fonts.h"
 #include "controls/line.h"
@@ -83,6 +84,8 @@ QWidget *make(const Row &row, QWidget *parent)
         label->setObjectName(name);
         return label;
     }
+    case Kind::Frame:
+        return new DialogFrame(name, parent);
     }
     return nullptr;
 }

@@ -39,6 +39,7 @@ enum class Kind {
     CommandButton,   // a button of the window's commands (CommandButton)
     PushButton,      // a plain button, such as OK or a closer out of sight (QPushButton)
     Hidden,          // a value the window holds but never shows (a hidden QLabel)
+    Frame,           // the window's own raised edge over its outermost pixels (DialogFrame)
 };
 
 // A caption's or a shape's border. A caption knows only Single, a black line one pixel

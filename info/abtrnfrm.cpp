@@ -69,6 +69,12 @@ Control::Table Abtrnfrm::table()
          .font = {.family = Fonts::SansSerif, .points = 8.25, .underline = true},
          .text = linkLine(),
          .toolTip = QStringLiteral("if you're online, click to visit the web site")},
+        // The window's own raised edge, in front of everything (see controls/dialogframe.h).
+        {.name = "DialogFrame",
+         .kind = Kind::Frame,
+         .place = {}, // the whole window, whatever its size
+         .accessibleName = QStringLiteral("Window frame"),
+         .role = QAccessible::Graphic},
     };
     return rows;
 }

@@ -192,8 +192,8 @@ private Q_SLOTS:
             if ((*child)->isWidgetType())
                 frontToBack << (*child)->objectName();
         }
-        QCOMPARE(frontToBack, (QStringList{"Label5", "Image2", "Label2(0)", "Label4", "Label3",
-                                           "Image1", "Label2(1)", "Shape1"}));
+        QCOMPARE(frontToBack, (QStringList{"DialogFrame", "Label5", "Image2", "Label2(0)", "Label4",
+                                           "Label3", "Image1", "Label2(1)", "Shape1"}));
         QCOMPARE(WindowFixture::control(about, "Image2")->geometry(), QRect(-2, -5, 311, 236));
         QCOMPARE(WindowFixture::control(about, "Label2(1)")->pos() -
                      WindowFixture::control(about, "Label2(0)")->pos(),

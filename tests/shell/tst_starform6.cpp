@@ -3,6 +3,7 @@
 // splash picture itself.
 
 #include "controls/caption.h"
+#include "controls/dialogframe.h"
 #include "controls/programicon.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
@@ -139,7 +140,8 @@ private Q_SLOTS:
     }
 
     // The picture fills the window from its top-left corner; around the version
-    // label the window shows the picture's own pixels, beyond it the white ground.
+    // label the window shows the picture's own pixels, beyond it the white ground
+    // (its edge is tst_dialogframes' to check).
     void showsThePicture()
     {
         const QImage picture(QStringLiteral(":/assets/splash.bmp"));
@@ -147,7 +149,9 @@ private Q_SLOTS:
         const QRect label = m_splash->findChild<QWidget *>(QStringLiteral("Label1"))->geometry();
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
-                if (label.contains(x, y))
+                // The window's own edge lies over its outermost pixels.
+                const int depth = std::min({x, y, shown.width() - 1 - x, shown.height() - 1 - y});
+                if (label.contains(x, y) || depth < DialogFrame::Width)
                     continue;
                 const QRgb expected =
                     x < picture.width() ? picture.pixel(x, y) : qRgb(255, 255, 255);

@@ -37,6 +37,8 @@ inline const char *className(Control::Kind kind)
         return "QPushButton";
     case Kind::Hidden:
         return "QLabel";
+    case Kind::Frame:
+        return "DialogFrame";
     }
     return "";
 }
