@@ -1,23 +1,41 @@
 #pragma once
 
-#include <cups/cups.h>
+#include "system/cupsapi.h"
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
 
 // The CUPS library, loaded at the first print rather than with the program: it brings a
 // dozen libraries of its own (TLS, Kerberos, service discovery) whose loading would hold
 // up the splash window at every start, for a command that many runs never use.
-class CupsLibrary
+class CupsLibrary final : public CupsApi
 {
 public:
-    // The library with every function below found, loaded at the first call; null if it
-    // cannot be loaded.
-    static const CupsLibrary *get();
+    // The program's own: libcups.so.2, the same library that Qt's printing loads.
+    static CupsLibrary &shared();
 
-    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
-    decltype(&cupsGetOption) getOption = nullptr;
-    decltype(&cupsFreeDests) freeDests = nullptr;
-    decltype(&cupsGetJobs2) getJobs2 = nullptr;
-    decltype(&cupsFreeJobs) freeJobs = nullptr;
-    decltype(&cupsLastError) lastError = nullptr;
-    decltype(&cupsLastErrorString) lastErrorString = nullptr;
-    decltype(&cupsCancelJob2) cancelJob2 = nullptr;
+    // The library of that name and major version, loaded at the first question; it counts
+    // as missing when it cannot be loaded or lacks any function the printer calls.
+    CupsLibrary(const QString &name, int version);
+    ~CupsLibrary() override;
+    CupsLibrary(const CupsLibrary &) = delete;
+    CupsLibrary &operator=(const CupsLibrary &) = delete;
+
+    bool available() override;
+    std::optional<ipp_pstate_t> printerState(const QByteArray &queue) override;
+    QList<Job> jobs(const QByteArray &queue) override;
+    void cancelJob(const QByteArray &queue, int id) override;
+    Answer lastAnswer() override;
+    bool printPage(const QPrinterInfo &printer, const PrintedPage &page) override;
+
+private:
+    struct Functions;
+    const Functions *functions();
+
+    const QString m_name;
+    const int m_version;
+    std::once_flag m_loading;
+    std::unique_ptr<const Functions> m_functions; // null when missing
 };

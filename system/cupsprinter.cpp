@@ -2,10 +2,6 @@
 
 #include "system/cupslibrary.h"
 
-#include <QPrinter>
-
-#include <algorithm>
-
 namespace {
 
 QString quoted(const QString &name)
@@ -16,45 +12,29 @@ QString quoted(const QString &name)
 // A stopped queue takes the page and holds it until someone starts the queue again, long
 // after the user was told it printed: so ask first. (A queue that rejects jobs refuses the
 // page when Qt hands it over, which the look for the job afterwards finds out.)
-QString queueProblem(const CupsLibrary &cups, const QByteArray &queue, const QString &shownName)
+QString queueProblem(CupsApi &cups, const QByteArray &queue, const QString &shownName)
 {
-    cups_dest_t *dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
-    if (!dest)
+    const std::optional<ipp_pstate_t> state = cups.printerState(queue);
+    if (!state)
         return QStringLiteral("The printer %1 cannot be reached.").arg(quoted(shownName));
-    const char *state = cups.getOption("printer-state", dest->num_options, dest->options);
-    const bool stopped = state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED;
-    cups.freeDests(1, dest);
-    if (stopped)
+    if (*state == IPP_PSTATE_STOPPED)
         return QStringLiteral("The printer %1 is stopped.").arg(quoted(shownName));
     return {};
 }
 
-struct Job
-{
-    int id = 0;
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-};
-
 // This user's jobs on the queue that carry the page's title, finished ones included.
-QList<Job> pageJobs(const CupsLibrary &cups, const QByteArray &queue)
+QList<CupsApi::Job> pageJobs(CupsApi &cups, const QByteArray &queue)
 {
-    cups_job_t *jobs = nullptr;
-    const int count =
-        cups.getJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
-    QList<Job> found;
-    for (int i = 0; i < count; ++i) {
-        if (qstrcmp(jobs[i].title, PrintedPageTitle) == 0)
-            found.append({jobs[i].id, jobs[i].state});
-    }
-    cups.freeJobs(count, jobs);
+    QList<CupsApi::Job> found = cups.jobs(queue);
+    found.removeIf([](const CupsApi::Job &job) { return job.title != PrintedPageTitle; });
     return found;
 }
 
 // The job with the highest number, or an empty one (number 0) when there is none.
-Job newest(const QList<Job> &jobs)
+CupsApi::Job newest(const QList<CupsApi::Job> &jobs)
 {
-    Job found;
-    for (const Job &job : jobs) {
+    CupsApi::Job found;
+    for (const CupsApi::Job &job : jobs) {
         if (job.id > found.id)
             found = job;
     }
@@ -71,6 +51,10 @@ const QString NoLibrary = QStringLiteral("Printing is not available: the CUPS li
 
 } // namespace
 
+CupsPrinter::CupsPrinter() : CupsPrinter(CupsLibrary::shared()) {}
+
+CupsPrinter::CupsPrinter(CupsApi &cups) : m_cups(cups) {}
+
 Printer::Result CupsPrinter::print(const PrintedPage &page)
 {
     return send(check(), page);
@@ -78,45 +62,39 @@ Printer::Result CupsPrinter::print(const PrintedPage &page)
 
 CupsPrinter::Destination CupsPrinter::check() const
 {
-    const CupsLibrary *library = CupsLibrary::get();
-    if (!library)
+    if (!m_cups.available())
         return {{}, NoLibrary};
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return {info, QStringLiteral("No printer is installed.")};
-    return {info, queueProblem(*library, queueName(info), info.printerName())};
+    return {info, queueProblem(m_cups, queueName(info), info.printerName())};
 }
 
 Printer::Result CupsPrinter::send(const Destination &destination, const PrintedPage &page) const
 {
     if (!destination.problem.isEmpty())
         return {false, destination.problem};
-    const CupsLibrary *library = CupsLibrary::get();
-    if (!library)
+    if (!m_cups.available())
         return {false, NoLibrary};
-    const CupsLibrary &cups = *library;
     const QPrinterInfo &info = destination.info;
     const QString name = info.printerName();
     const QByteArray queue = queueName(info);
 
-    const int before = newest(pageJobs(cups, queue)).id;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(PrintedPageTitle));
-    if (!drawPrintedPage(page, printer))
+    const int before = newest(pageJobs(m_cups, queue)).id;
+    if (!m_cups.printPage(info, page))
         return {false, QStringLiteral("The printer %1 could not be opened.").arg(quoted(name))};
     // What CUPS answered when Qt handed over the page, before our own questions replace it.
-    const ipp_status_t handOver = cups.lastError();
-    const QString handOverText = QString::fromUtf8(cups.lastErrorString());
+    const CupsApi::Answer handOver = m_cups.lastAnswer();
 
     // Our job must be there now. (With the server's job history switched off, a page that
     // printed within these few milliseconds would be missed and reported as not printed:
     // a needless offer of a PDF file, never a lost page reported as printed.)
-    const Job job = newest(pageJobs(cups, queue));
+    const CupsApi::Job job = newest(pageJobs(m_cups, queue));
     if (job.id <= before) {
         const QString problem =
             QStringLiteral("The printer %1 did not take the page.").arg(quoted(name));
-        return {false, handOver > IPP_STATUS_OK_EVENTS_COMPLETE
-                           ? problem + QStringLiteral(" (%1)").arg(handOverText)
+        return {false, handOver.status > IPP_STATUS_OK_EVENTS_COMPLETE
+                           ? problem + QStringLiteral(" (%1)").arg(handOver.text)
                            : problem};
     }
     switch (job.state) {
@@ -128,7 +106,7 @@ Printer::Result CupsPrinter::send(const Destination &destination, const PrintedP
                 QStringLiteral("The page was cancelled on the printer %1.").arg(quoted(name))};
     case IPP_JSTATE_STOPPED:
         // Stopped jobs start again when the queue does; the user is told it failed, so it must not.
-        cups.cancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job.id, 0);
+        m_cups.cancelJob(queue, job.id);
         return {false, QStringLiteral("The printer %1 stopped the page.").arg(quoted(name))};
     default:
         return {true, QString()};

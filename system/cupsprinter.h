@@ -4,6 +4,8 @@
 
 #include <QPrinterInfo>
 
+class CupsApi;
+
 // The system's default printer, reached through Qt's printing on CUPS.
 //
 // Qt hands the page to CUPS but does not say whether CUPS took it: a queue that rejects
@@ -13,6 +15,11 @@
 class CupsPrinter : public Printer
 {
 public:
+    // Through the program's own CUPS library, loaded at the first print.
+    CupsPrinter();
+    // Through the CUPS calls given, which must outlive the printer.
+    explicit CupsPrinter(CupsApi &cups);
+
     // The default printer, and what keeps it from taking a page now, if anything.
     struct Destination
     {
@@ -26,4 +33,7 @@ public:
     // the server stopped); the page then is reported as not taken, like any other failure.
     Destination check() const;
     Result send(const Destination &destination, const PrintedPage &page) const;
+
+private:
+    CupsApi &m_cups;
 };
