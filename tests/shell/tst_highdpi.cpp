@@ -3,6 +3,7 @@
 // of its own colour, at twice its place, with no blur. Grabbed from the real windows, with
 // Qt's scale factor set to 2 before the application starts.
 
+#include "controls/dialogframe.h"
 #include "controls/picturecontrol.h"
 #include "controls/shape.h"
 #include "runes/resourcepicture.h"
@@ -30,20 +31,26 @@ void paintOrder(QWidget *widget, QList<QWidget *> &order)
     }
 }
 
-// Whether a widget paints over what lies behind it; an empty picture control (one that only
-// takes clicks) and an unfilled rectangle leave the inside as it was.
-bool covers(QWidget *widget)
-{
-    if (auto *picture = qobject_cast<PictureControl *>(widget))
-        return picture->picture() != nullptr;
-    if (auto *shape = qobject_cast<Shape *>(widget))
-        return shape->fill() != Shape::Fill::Transparent;
-    return true;
-}
-
 QRect inWindow(QWidget *widget)
 {
     return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// What a widget paints over what lies behind it, in the window: an empty picture control
+// (one that only takes clicks) and an unfilled rectangle leave the inside as it was, and a
+// window's own edge covers only its outermost pixels.
+QRegion covered(QWidget *widget)
+{
+    const QRect place = inWindow(widget);
+    if (auto *picture = qobject_cast<PictureControl *>(widget))
+        return picture->picture() ? QRegion(place) : QRegion();
+    if (auto *shape = qobject_cast<Shape *>(widget))
+        return shape->fill() != Shape::Fill::Transparent ? QRegion(place) : QRegion();
+    if (qobject_cast<DialogFrame *>(widget)) {
+        const int w = DialogFrame::Width;
+        return QRegion(place) - QRegion(place.adjusted(w, w, -w, -w));
+    }
+    return QRegion(place);
 }
 
 } // namespace
@@ -69,10 +76,8 @@ class TestHighDpi : public QObject
         paintOrder(window, order);
         QRegion visible(QRect(inWindow(control).topLeft(), source.size()) & inWindow(control) &
                         window->rect());
-        for (qsizetype i = order.indexOf(control) + 1; i < order.size(); ++i) {
-            if (covers(order[i]))
-                visible -= inWindow(order[i]);
-        }
+        for (qsizetype i = order.indexOf(control) + 1; i < order.size(); ++i)
+            visible -= covered(order[i]);
         QVERIFY2(!visible.isEmpty(), "the picture is hidden");
         const QPoint origin = inWindow(control).topLeft();
         int checked = 0;
