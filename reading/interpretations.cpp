@@ -5,7 +5,7 @@
 
 namespace {
 
-struct Texts
+struct FaceTexts
 {
     const char *present; // right stone
     const char *action;  // centre stone
@@ -14,7 +14,7 @@ struct Texts
 
 // Stored exactly as the readings were written, slips and spacing included: the
 // blackboard shows them as they are.
-constexpr std::array<Texts, FaceCount> table{{
+constexpr std::array<FaceTexts, FaceCount> table{{
     // 1 MANNAZ
     {"YOU ARE THINKING TOO MUCH ABOUT YOURSELF.", "YOU DON'T FORGET TO CONSIDER YOURSELF.",
      "YOU CAN PAY MORE ATTENTION TO YOURSELF."},
@@ -145,7 +145,7 @@ constexpr std::array<Texts, FaceCount> table{{
 QString readingText(int face, Position position)
 {
     assert(face >= 1 && face <= FaceCount);
-    const Texts &texts = table[static_cast<std::size_t>(face - 1)];
+    const FaceTexts &texts = table[static_cast<std::size_t>(face - 1)];
     switch (position) {
     case Position::Left:
         return QString::fromLatin1(texts.future);
