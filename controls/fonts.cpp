@@ -7,6 +7,11 @@ void installFontSubstitutions()
     // Liberation Sans has Arial's metrics; at 11 pixels bold it sets the blackboard's
     // longest texts at about the width their fields are laid out for, and it stays sharp
     // when scaled. osifont is an ISO 3098 lettering face, the look "Technical" had.
+    // Runes are in none of these faces. Junicode (fonts-junicode) draws them, through
+    // fontconfig's fallback, which reaches it only for characters the faces it ranks first
+    // lack. It is not named as a substitute here: a substitute comes before that whole list,
+    // and Junicode would take over some hundred characters DejaVu draws now (Greek, Latin
+    // Extended-D); a substitute of the default face, an alias, would even become its face.
     QFont::insertSubstitutions(Fonts::SansSerif, QStringList() << QStringLiteral("Liberation Sans")
                                                                << QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitutions(Fonts::Small, QStringList() << QStringLiteral("Liberation Sans")

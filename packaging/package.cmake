@@ -2,7 +2,8 @@
 # /usr. Its dependencies on shared libraries are found by dpkg-shlibdeps (dpkg-dev); the
 # ones it cannot see are named here: libcups2, which printing loads when first used, and
 # the fonts the windows are set in (DejaVu Sans is Qt's own default face on Debian, for the
-# menus and message boxes where the desktop names none).
+# menus and message boxes where the desktop names none) and Junicode, the face that draws
+# runes typed into the subject box, on screen and on the printed page.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skelvane)
 set(CPACK_PACKAGE_VENDOR "Skelvane developers")
@@ -19,5 +20,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Skelvane developers <developers@skelvane.ex
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SKELVANE_WEB_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fonts-dejavu-core, fonts-junicode")
 include(CPack)

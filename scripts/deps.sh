@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev
-  fonts-liberation2 fonts-osifont fonts-dejavu-core
+  fonts-liberation2 fonts-osifont fonts-dejavu-core fonts-junicode
   libcups2-dev
 )
 # Making the Debian package: dpkg-shlibdeps finds its library dependencies.

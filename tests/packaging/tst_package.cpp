@@ -108,13 +108,14 @@ private Q_SLOTS:
     }
 
     // Every library the packaged program needs comes from a package that it depends on,
-    // and so do the CUPS library that printing loads and the fonts of the windows.
+    // and so do the CUPS library that printing loads, the fonts of the windows and the face of
+    // the runes.
     void dependencies()
     {
         const QStringList depends = packageNames(field(QStringLiteral("Depends")));
         QVERIFY2(!depends.isEmpty(), "no Depends field");
-        for (const char *package :
-             {"libcups2", "fonts-liberation2", "fonts-osifont", "fonts-dejavu-core"})
+        for (const char *package : {"libcups2", "fonts-liberation2", "fonts-osifont",
+                                    "fonts-dejavu-core", "fonts-junicode"})
             QVERIFY2(depends.contains(QLatin1String(package)), package);
 
         const QString root = m_work.filePath(QStringLiteral("unpacked"));

@@ -239,13 +239,15 @@ private Q_SLOTS:
     }
 
     // Drawn into a PDF file, the page reads back with its lines in order, its sizes in the
-    // ratio 16 : 12 : 8, two blanks before " LOVE " and its empty lines as space.
+    // ratio 16 : 12 : 8, two blanks before " LOVE ", runes as runes and its empty lines as
+    // space.
     void pdfReadsBack_data()
     {
         QTest::addColumn<QString>("subject");
         QTest::newRow("LOVE icon") << " LOVE ";
         QTest::newRow("empty subject") << "";
         QTest::newRow("subject with inner blanks") << "MY  NEW   HOUSE";
+        QTest::newRow("subject of runes") << "ᚠᚢᚦᚨᚱᚲ";
     }
     void pdfReadsBack()
     {

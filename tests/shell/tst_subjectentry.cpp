@@ -1,18 +1,22 @@
 // The subject box and the icon bar of the casting-mat window: the box's look and
-// how it keeps what is typed, the eleven icons with their pictures and subjects,
-// Ctrl+I and F1, and the icon pictures themselves.
+// how it keeps what is typed, runes drawn as runes, the eleven icons with their pictures and
+// subjects, Ctrl+I and F1, and the icon pictures themselves.
 
 #include "controls/picturecontrol.h"
 #include "controls/shape.h"
+#include "runes/facetable.h"
 #include "shell/runcstfrm.h"
 #include "shell/subjecticons.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -22,6 +26,16 @@ const QRgb BarGreen = qRgb(0, 128, 0);
 
 // The green strip along the left edge: the bar without its cover's outline.
 const QRect Strip(1, 0, 32, 429);
+
+// The letters of the stones' faces, in the Runic block of Unicode.
+QString stoneRunes()
+{
+    QString runes;
+    for (int face = 1; face <= UprightCount; ++face)
+        if (const char32_t glyph = faceRow(face).glyph)
+            runes += QString::fromUcs4(&glyph, 1);
+    return runes;
+}
 
 } // namespace
 
@@ -108,6 +122,50 @@ private Q_SLOTS:
         QTest::keyClicks(box, typed);
         QCOMPARE(box->text(), typed);
         QCOMPARE(window()->state().subject, typed);
+    }
+
+    // Runes typed or pasted into the box are drawn as runes: every letter of the stones has a
+    // glyph in the face the box falls back to, and the box differs from the same box showing
+    // as many unassigned characters, which every face draws as its missing-glyph box.
+    void runesDrawnAsRunes_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("typed") << false;
+        QTest::newRow("pasted") << true;
+    }
+    void runesDrawnAsRunes()
+    {
+        QFETCH(bool, pasted);
+        const QString runes = stoneRunes();
+        QLineEdit *box = subjectBox();
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(runes);
+            QTest::keySequence(box, QKeySequence::Paste);
+        } else {
+            // Key by key, as a runic keyboard layout sends them.
+            for (const QChar rune : runes)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(rune), {});
+        }
+        QCOMPARE(box->text(), runes);
+        QCOMPARE(window()->state().subject, runes);
+
+        QTextLayout layout(runes, box->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+            glyphs += run.glyphIndexes().size();
+        }
+        QCOMPARE(glyphs, runes.size());
+
+        // Without the focus the box draws no cursor, which blinks.
+        box->clearFocus();
+        const QImage drawn = box->grab().toImage();
+        box->setText(QString(runes.size(), QChar(0x0378))); // unassigned in Unicode
+        QVERIFY(box->grab().toImage() != drawn);
     }
 
     // With the bar shown, a click on an icon puts exactly its subject in the box,
