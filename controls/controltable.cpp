@@ -139,6 +139,16 @@ Controls build(Table table, QWidget *parent)
     Controls controls;
     for (const Row &row : table) {
         QWidget *widget = make(row, parent);
+        // What assistive technology is told of the control is set before its text or name:
+        // setting those announces it, and its accessible interface is made then.
+        if (row.decoration || row.hidden || row.kind == Kind::Hidden)
+            widget->setProperty(UnexposedProperty, true);
+        if (row.role != QAccessible::NoRole)
+            widget->setProperty(RoleProperty, int(row.role));
+        if (row.action.gesture != Gesture::None) {
+            widget->setProperty(ActionProperty, int(row.action.gesture));
+            widget->setProperty(ActionDescriptionProperty, row.action.description);
+        }
         if (row.kind == Kind::Caption || row.kind == Kind::MnemonicCaption)
             static_cast<QLabel *>(widget)->setText(row.text);
         if (!row.toolTip.isEmpty())
@@ -148,8 +158,6 @@ Controls build(Table table, QWidget *parent)
         // field's text is its value, so its name stays as the row gives it.
         if (!row.accessibleName.isEmpty() && !(row.shows && qobject_cast<QLabel *>(widget)))
             widget->setAccessibleName(row.accessibleName);
-        if (row.role != QAccessible::NoRole)
-            widget->setProperty(RoleProperty, int(row.role));
         if (row.hidden || row.kind == Kind::Hidden)
             widget->hide();
         controls.add(row.name, widget);

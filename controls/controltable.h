@@ -51,6 +51,18 @@ enum class Pointer { Inherited, Arrow, Cross, WhatsThis, IBeam, Icon };
 
 enum class PictureSize { Own, Stretch };
 
+// A click or a double-click on a control that does something, offered to assistive
+// technology as the control's Press action for whoever cannot use the mouse. The action
+// emits the control's clicked() or doubleClicked() signal, so it runs the very handler
+// the mouse runs.
+enum class Gesture { None, Click, DoubleClick };
+
+struct Action
+{
+    Gesture gesture = Gesture::None;
+    QString description = {}; // what pressing does, as a screen reader reads it
+};
+
 // Places in twips, as the windows are laid out; 15 twips make a pixel at 96 dpi.
 struct Twips
 {
@@ -103,8 +115,12 @@ struct Row
     // The role assistive technology is told; NoRole: the role of the control's kind
     // (a picture or a shape is a graphic, a line a separator, the rest as Qt has them).
     QAccessible::Role role = QAccessible::NoRole;
+    Action action = {};
     QString DisplayState::*shows = nullptr; // the member of the display state it shows
     bool hidden = false;                    // made, but never shown
+    // Drawn only to be seen (a band, a line, a ruling, a frame, a cover): assistive
+    // technology is never told of it, as it is never told of a control never shown.
+    bool decoration = false;
 };
 
 using Table = std::span<const Row>;
@@ -112,6 +128,11 @@ using Table = std::span<const Row>;
 // The dynamic property that carries a row's role to the accessibility factory
 // (controls/accessiblenames.h).
 inline constexpr char RoleProperty[] = "skelvaneAccessibleRole";
+// The dynamic properties that carry a row's action (its Gesture, as an int, and its
+// description) and its being kept from assistive technology (a decoration, or never shown).
+inline constexpr char ActionProperty[] = "skelvaneAccessibleAction";
+inline constexpr char ActionDescriptionProperty[] = "skelvaneAccessibleActionDescription";
+inline constexpr char UnexposedProperty[] = "skelvaneUnexposed";
 
 // The controls made from a table, by name.
 class Controls
@@ -138,7 +159,8 @@ QFont font(const Font &font, const QFont &fallback);
 
 // Makes every control of `table` on `parent`, in the table's order (so each lies in front of
 // the ones before it), with its place, look, font, text, tooltip, pointer, picture, accessible
-// name and role.
+// name, role and action; a decoration, or a control never shown, is kept from assistive
+// technology.
 Controls build(Table table, QWidget *parent);
 
 // Shows `state` on the controls that show a member of it, and names them after what they

@@ -29,6 +29,10 @@ const std::array<QByteArray, chartSpots.size()> &spotNames()
     return names;
 }
 
+// A click anywhere on the chart closes it.
+const Action CloseTheChart{.gesture = Gesture::Click,
+                           .description = QStringLiteral("Close the chart")};
+
 // A hot spot over each stone of the chart, in chart order, named by its letter.
 void addHotSpots(std::vector<Row> &rows)
 {
@@ -41,7 +45,8 @@ void addHotSpots(std::vector<Row> &rows)
                         .place = {spot.left, spot.top, ChartSpotWidth, ChartSpotHeight},
                         .toolTip = letter,
                         .pointer = Pointer::WhatsThis,
-                        .accessibleName = QStringLiteral("Rune stone ") + letter});
+                        .accessibleName = QStringLiteral("Rune stone ") + letter,
+                        .action = CloseTheChart});
     }
 }
 
@@ -56,7 +61,8 @@ Control::Table Futhrkfrm::table()
              .place = {ChartPictureLeft, ChartPictureTop, ChartPictureWidth, ChartPictureHeight},
              .picture = QStringLiteral(":/assets/futharkchart.bmp"),
              .accessibleName =
-                 QStringLiteral("Chart of the 24 Futhark letters as rune stones on a rug")},
+                 QStringLiteral("Chart of the 24 Futhark letters as rune stones on a rug"),
+             .action = CloseTheChart},
         };
         addHotSpots(made);
         made.insert(
@@ -74,7 +80,8 @@ Control::Table Futhrkfrm::table()
                  .kind = Kind::Shape,
                  .place = {5025, 180, 285, 2220},
                  .look = {.ground = Palette::Grey, .fill = Shape::Fill::HorizontalHatch},
-                 .accessibleName = QStringLiteral("Grey ruling")},
+                 .accessibleName = QStringLiteral("Grey ruling"),
+                 .decoration = true},
                 // A button out of sight holds the focus, so Space or Enter closes the chart.
                 {.name = "Command1",
                  .kind = Kind::PushButton,
@@ -84,8 +91,7 @@ Control::Table Futhrkfrm::table()
                 {.name = "DialogFrame",
                  .kind = Kind::Frame,
                  .place = {}, // the whole window, whatever its size
-                 .accessibleName = QStringLiteral("Window frame"),
-                 .role = QAccessible::Graphic},
+                 .decoration = true},
             });
         return made;
     }();

@@ -30,7 +30,8 @@ Row instruction(const char *name, Twips place, const QString &text)
             .text = text};
 }
 
-// A pointer line from an instruction to its feature on the picture, in front of it.
+// A pointer line from an instruction to its feature on the picture, in front of it: drawn
+// for the eye only, as the instructions name the features they point at.
 Row pointer(const char *name, QPoint from, QPoint to, const QColor &colour,
             const QString &accessibleName)
 {
@@ -39,7 +40,8 @@ Row pointer(const char *name, QPoint from, QPoint to, const QColor &colour,
             .place = {from.x(), from.y()},
             .to = to,
             .look = {.text = colour},
-            .accessibleName = accessibleName};
+            .accessibleName = accessibleName,
+            .decoration = true};
 }
 
 } // namespace

@@ -84,7 +84,8 @@ Control::Table Runmalfrm::table()
          .place = {7935, 6270, 444, 480},
          .toolTip = QStringLiteral("click to close this window"),
          .picture = QStringLiteral(":/assets/programicon.png"),
-         .accessibleName = QStringLiteral("Rune icon: a click closes this page")},
+         .accessibleName = QStringLiteral("Rune icon: a click closes this page"),
+         .action = {.gesture = Gesture::Click, .description = QStringLiteral("Close this page")}},
         // A button out of sight holds the focus, so Space or Enter closes the page.
         {.name = "Command1",
          .kind = Kind::PushButton,

@@ -20,6 +20,9 @@ if [ "${1:-}" = "--test" ]; then
   # The installation's checks: AppStream and desktop-entry validators, a clean Debian 12
   # for the package (scripts/check-deb.sh) and the X tools that watch its windows there.
   packages+=(appstream desktop-file-utils debootstrap x11-utils)
+  # The program as a screen reader sees it (tests/atspi): a session bus (dbus-run-session),
+  # the accessibility bus and Debian's Python bindings of AT-SPI.
+  packages+=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi)
 fi
 
 missing=()

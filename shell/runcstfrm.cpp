@@ -1,6 +1,7 @@
 #include "shell/runcstfrm.h"
 
 #include "casting/cast.h"
+#include "controls/accessiblenames.h"
 #include "controls/caption.h"
 #include "controls/commandbutton.h"
 #include "controls/cursors.h"
@@ -238,6 +239,9 @@ void Runcstfrm::render()
     }
     m_controls.get<Shape>("Shape10")->setFill(m_state.iconBarShown ? Shape::Fill::Transparent
                                                                    : Shape::Fill::Solid);
+    // What the cover hides from the eye, it hides from a screen reader too.
+    for (const SubjectIcon &icon : SubjectIcons::All)
+        setCovered(m_controls.find(icon.control), !m_state.iconBarShown);
 }
 
 void Runcstfrm::focusSubject()

@@ -37,8 +37,7 @@ Control::Table StarForm6::table()
         {.name = "DialogFrame",
          .kind = Kind::Frame,
          .place = {}, // the whole window, whatever its size
-         .accessibleName = QStringLiteral("Window frame"),
-         .role = QAccessible::Graphic},
+         .decoration = true},
     };
     return rows;
 }

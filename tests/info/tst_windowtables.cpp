@@ -77,8 +77,9 @@ private Q_SLOTS:
         ControlTableCheck::verifyBuiltFromTable(made.get(), tableOf(window));
     }
 
-    // What a screen reader calls the windows and their pictures, rulings, lines and
-    // hidden buttons (their texts name the captions and OK).
+    // The names the tables give the windows, their pictures, rulings, lines and hidden
+    // buttons (their texts name the captions and OK). The rulings and lines are decoration,
+    // kept from assistive technology; their names are for whoever reads the tables.
     void accessibleNames_data()
     {
         QTest::addColumn<QString>("window");

@@ -1,9 +1,17 @@
 // What a screen reader finds through Qt's accessibility interface: every control of every
 // window has a name and a role that says what it is; the stones, the blackboard rows and
 // the odds line are named so that a reading can be followed, and their names follow each
-// command; Tab reaches the subject box, CAST and ANALYSIS.
+// command; Tab reaches the subject box, CAST and ANALYSIS. Decorations, controls never shown
+// and covered icons are not there at all; what a click or a double-click does, Press does.
+// (tests/atspi/ sees the same from outside, through AT-SPI.)
 
+#include "core/stoneidentification.h"
+#include "info/abtrnfrm.h"
+#include "info/futhrkfrm.h"
+#include "info/runhlpfrm.h"
+#include "info/runmalfrm.h"
 #include "shell/starform6.h"
+#include "shell/subjecticons.h"
 #include "support/castscript.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
@@ -38,6 +46,44 @@ void findUnnamed(QAccessibleInterface *node, QStringList &problems)
         findUnnamed(node->child(i), problems);
 }
 
+// The object names of the controls a screen reader finds under `node`, at any depth.
+void collectReported(QAccessibleInterface *node, QStringList &names)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        QVERIFY(child && child->isValid());
+        QCOMPARE(node->indexOfChild(child), i);
+        QCOMPARE(child->parent(), node);
+        names << child->object()->objectName();
+        collectReported(child, names);
+    }
+}
+
+Control::Table tableOf(const QString &window)
+{
+    if (window == QLatin1String("StarForm6"))
+        return StarForm6::table();
+    if (window == QLatin1String("Abtrnfrm"))
+        return Abtrnfrm::table();
+    if (window == QLatin1String("Futhrkfrm"))
+        return Futhrkfrm::table();
+    if (window == QLatin1String("Runmalfrm"))
+        return Runmalfrm::table();
+    if (window == QLatin1String("Runhlpfrm"))
+        return Runhlpfrm::table();
+    return Runcstfrm::table();
+}
+
+bool isSubjectIcon(const char *control)
+{
+    return SubjectIcons::shownBy(control) != nullptr;
+}
+
+QAccessibleActionInterface *actions(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->actionInterface();
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -56,6 +102,18 @@ class TestAccessibility : public QObject
     {
         m_fixture.random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
         m_fixture.mat().Command1_Click();
+    }
+    // The window called `window`, opened by its command; the splash is made into `splash`.
+    QWidget *openWindow(const QString &window, std::unique_ptr<StarForm6> &splash)
+    {
+        if (window == QLatin1String("StarForm6")) {
+            splash = std::make_unique<StarForm6>([] {});
+            splash->show();
+            return splash.get();
+        }
+        if (window == QLatin1String("Runcstfrm"))
+            return &m_fixture.mat();
+        return m_fixture.open(window);
     }
 
 private Q_SLOTS:
@@ -107,14 +165,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         std::unique_ptr<StarForm6> splash;
-        QWidget *shown = &m_fixture.mat();
-        if (window == QLatin1String("StarForm6")) {
-            splash = std::make_unique<StarForm6>([] {});
-            shown = splash.get();
-        } else if (window != QLatin1String("Runcstfrm")) {
-            shown = m_fixture.open(window);
-            QVERIFY(shown);
-        }
+        QWidget *shown = openWindow(window, splash);
+        QVERIFY(shown);
         QCOMPARE(shown->objectName(), window);
         QStringList problems;
         findUnnamed(QAccessible::queryAccessibleInterface(shown), problems);
@@ -214,6 +266,142 @@ private Q_SLOTS:
         QCOMPARE(nameOf("Label4"), QStringLiteral("Message line, empty"));
         QCOMPARE(nameOf("Label3"), QStringLiteral("Probability, empty"));
         QCOMPARE(nameOf("Label1"), QStringLiteral("Title line: O.K. READY"));
+    }
+
+    // A screen reader finds exactly the controls a sighted user sees and reads: no
+    // decoration (band, line, ruling, frame, cover, a window's raised edge), no control never
+    // shown, and the subject icons only while the icon bar shows them. What is left out sends
+    // no event either: its interface is no valid object for Qt's bridge.
+    void onlyWhatIsSeen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("iconBar");
+        QTest::newRow("main window") << "Runcstfrm" << false;
+        QTest::newRow("main window, icon bar shown") << "Runcstfrm" << true;
+        for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm"})
+            QTest::newRow(window) << QString::fromLatin1(window) << false;
+    }
+    void onlyWhatIsSeen()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, iconBar);
+        std::unique_ptr<StarForm6> splash;
+        QWidget *shown = openWindow(window, splash);
+        QVERIFY(shown);
+        m_fixture.mat().setIconBarShown(iconBar);
+        // The controls lie on the mat in the main window, on the window itself elsewhere.
+        QWidget *pane =
+            window == QLatin1String("Runcstfrm") ? m_fixture.mat().centralWidget() : shown;
+        QStringList seen;
+        for (const Control::Row &row : tableOf(window)) {
+            QWidget *control = pane->findChild<QWidget *>(QString::fromLatin1(row.name));
+            QVERIFY2(control, row.name);
+            const bool kept = row.decoration || row.hidden || row.kind == Control::Kind::Hidden ||
+                              control->inherits("DialogFrame") ||
+                              (isSubjectIcon(row.name) && !iconBar);
+            if (!kept)
+                seen << QString::fromLatin1(row.name);
+            else if (!isSubjectIcon(row.name))
+                QVERIFY2(!QAccessible::queryAccessibleInterface(control)->isValid(), row.name);
+        }
+        QStringList reported;
+        collectReported(QAccessible::queryAccessibleInterface(pane), reported);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(reported, seen);
+    }
+
+    // The icons come and go with the icon bar: covered, an icon is not showing and offers
+    // nothing to do. (That a screen reader hears of each change, offscreen Qt cannot show:
+    // it hands on no event while no screen reader is there; tests/atspi/ hears them.)
+    void iconBarCovers()
+    {
+        QAccessibleInterface *icon =
+            QAccessible::queryAccessibleInterface(m_fixture.control("Image31"));
+        for (const bool shown : {false, true, false}) {
+            if (m_fixture.mat().iconBarShown() != shown)
+                m_fixture.mat().IconMnu_Click();
+            QCOMPARE(bool(icon->state().invisible), !shown);
+            QCOMPARE(icon->actionInterface()->actionNames().contains(
+                         QAccessibleActionInterface::pressAction()),
+                     shown);
+        }
+    }
+
+    // Press on a stone runs its double-click handler: the title line names its rune and the
+    // state marker says 2; Press on a subject icon runs its click: its subject goes into the
+    // box. Each is the very state the handler makes. Press on the title line opens About,
+    // as its double-click does.
+    void pressActsOnTheMat_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("left stone") << "Image27";
+        QTest::newRow("centre stone") << "Image28";
+        QTest::newRow("right stone") << "Image29";
+        QTest::newRow("LOVE icon") << "Image31";
+        QTest::newRow("PETS icon") << "Image36";
+        QTest::newRow("title line") << "Label1";
+    }
+    void pressActsOnTheMat()
+    {
+        QFETCH(QString, control);
+        const QByteArray name = control.toLatin1();
+        cast();
+        m_fixture.mat().setIconBarShown(true);
+        DisplayState expected = m_fixture.mat().state();
+        if (name == "Label1") {
+            // Its double-click opens About, and the state stays as it was.
+            actions(m_fixture.control("Label1"))
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(WindowFixture::window(QStringLiteral("Abtrnfrm")));
+            QVERIFY(m_fixture.mat().state() == expected);
+            return;
+        }
+        if (const SubjectIcon *icon = SubjectIcons::shownBy(name.constData())) {
+            expected.subject = QString::fromLatin1(icon->subject);
+        } else {
+            const Position position = name == "Image27"   ? Position::Left
+                                      : name == "Image28" ? Position::Centre
+                                                          : Position::Right;
+            nameStone(expected, m_fixture.catalogue(), position);
+            QCOMPARE(expected.stateMarker, QStringLiteral("2"));
+        }
+        QVERIFY(expected != m_fixture.mat().state());
+        QAccessibleActionInterface *acts = actions(m_fixture.control(name.constData()));
+        QCOMPARE(acts->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QVERIFY(
+            !acts->localizedActionDescription(QAccessibleActionInterface::pressAction()).isEmpty());
+        acts->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(m_fixture.mat().state() == expected);
+    }
+
+    // About, the chart and the Runes and Runemal page close by Press on the control whose
+    // click closes them; the link line of About visits the web page as it closes.
+    void pressCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("About") << "Abtrnfrm"
+                               << "Image2";
+        QTest::newRow("About, link line") << "Abtrnfrm"
+                                          << "Label5";
+        QTest::newRow("chart") << "Futhrkfrm"
+                               << "Image1";
+        QTest::newRow("chart, a stone") << "Futhrkfrm"
+                                        << "Image2(7)";
+        QTest::newRow("Runes and Runemal, rune icon") << "Runmalfrm"
+                                                      << "Picture1";
+    }
+    void pressCloses()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QPointer<QWidget> opened = m_fixture.open(window);
+        QVERIFY(opened);
+        QWidget *closer = WindowFixture::control(opened.data(), control);
+        actions(closer)->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!opened || opened->isHidden());
+        QCOMPARE(m_fixture.urlOpener.opened.size(), control == QLatin1String("Label5") ? 1 : 0);
     }
 
     // Tab from the subject box reaches CAST and then ANALYSIS, Shift+Tab goes back.

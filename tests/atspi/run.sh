@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the AT-SPI suite (tests/atspi/test_*.py) against the real program as a screen reader's
+# machine sees it: a virtual X display, a session bus of its own (dbus-run-session) with the
+# accessibility bus of at-spi2-core on it, ScreenReaderEnabled set there as a screen reader
+# sets it, and Debian's python3-pyatspi reading and driving the program from outside.
+#
+#   tests/atspi/run.sh build/skelvane
+#
+# Without those packages the suite is skipped (exit 77), except in CI, where it fails.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+# Debian's own Python: python3-pyatspi is installed for it alone.
+python=/usr/bin/python3
+
+missing() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: $* (scripts/deps.sh --test installs it)" >&2
+    exit 1
+  fi
+  echo "SKIP: $* (scripts/deps.sh --test installs it)"
+  exit 77
+}
+command -v Xvfb >/dev/null || missing "no Xvfb (package xvfb)"
+command -v dbus-run-session >/dev/null || missing "no dbus-run-session (package dbus-daemon)"
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing "no accessibility bus (package at-spi2-core)"
+"$python" -c 'import pyatspi' 2>/dev/null || missing "no pyatspi (package python3-pyatspi)"
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb takes a free display and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+while [ ! -s "$work/display" ]; do
+  if ! kill -0 "$xvfb" 2>/dev/null; then
+    cat "$work/xvfb.log" >&2
+    echo "FAIL: Xvfb did not start" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program finds the screen reader's setting on the bus, not in Qt's switch.
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+export SKELVANE_PROGRAM="$program"
+# No bytecode in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
+cd "$here"
+dbus-run-session -- "$python" -W ignore::DeprecationWarning -m unittest discover -s "$here" -p 'test_*.py' -v

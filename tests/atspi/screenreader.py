@@ -1,0 +1,233 @@
+"""The real program, read and driven only through AT-SPI, as a screen reader does.
+
+run.sh starts this under a session bus of its own with a virtual X display. On import the
+module sets ScreenReaderEnabled on the accessibility bus and starts listening for the events
+a screen reader announces; each Program then runs the built skelvane (SKELVANE_PROGRAM) and
+finds it among the desktop's applications by its process id.
+"""
+
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# The program runs under the sanitizers too, many times slower: every wait is for a
+# condition, with a deadline far beyond what it ever needs.
+DEADLINE = float(os.environ.get("SKELVANE_ATSPI_DEADLINE", "120"))
+
+
+def _enable_screen_reader():
+    """Sets ScreenReaderEnabled as a screen reader sets it: org.a11y.Status on the session bus."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    properties = ("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties")
+    bus.call_sync(*properties, "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                         GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+    reply = bus.call_sync(*properties, "Get",
+                          GLib.Variant("(ss)", ("org.a11y.Status", "ScreenReaderEnabled")),
+                          None, Gio.DBusCallFlags.NONE, -1, None)
+    assert reply.unpack()[0], "ScreenReaderEnabled did not stay set"
+
+
+_enable_screen_reader()
+
+import pyatspi  # noqa: E402  (after the setting: it reaches the accessibility bus)
+
+# A slow program answers late; the default limits are made for a fast one.
+Atspi.set_timeout(int(DEADLINE * 1000), int(DEADLINE * 1000))
+
+
+class Heard:
+    """An event as a screen reader hears it: its type, its source's role and name then."""
+
+    def __init__(self, event):
+        self.type = event.type
+        self.detail1 = event.detail1
+        self.role = self.name = self.child = None
+        self.data = event.any_data if isinstance(event.any_data, str) else None
+        try:
+            if event.source:
+                self.role = event.source.getRoleName()
+                self.name = event.source.name
+            if isinstance(event.any_data, Atspi.Accessible):
+                self.child = event.any_data.name
+        except GLib.GError:
+            pass  # its source has gone since (a window that closed)
+
+    def __repr__(self):
+        return f"{self.type} {self.role!r} {self.name!r} {self.detail1} {self.child or self.data!r}"
+
+
+heard = []
+_EVENTS = ("object:property-change:accessible-name", "object:text-changed",
+           "object:children-changed", "object:state-changed:showing")
+
+
+def _listen(event):
+    heard.append(Heard(event))
+
+
+# Listening before the program starts: the program sends only the events somebody listens
+# for, and learns of the listeners as it starts.
+for _event in _EVENTS:
+    pyatspi.Registry.registerEventListener(_listen, _event)
+
+
+def pump():
+    """Lets the events that have come in reach the listener."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(condition, what):
+    """Polls `condition` until it gives something true, and returns that; fails at DEADLINE."""
+    end = time.monotonic() + DEADLINE
+    while True:
+        pump()
+        try:
+            found = condition()
+        except GLib.GError:
+            found = None  # an object that went away while it was read
+        if found:
+            return found
+        if time.monotonic() > end:
+            raise AssertionError(f"not within {DEADLINE:.0f} s: {what}")
+        time.sleep(0.05)
+
+
+def showing(state_holder):
+    return state_holder.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def showing_objects(root):
+    """Every showing object under `root`, depth first: what a screen reader can read."""
+    found = []
+    for child in root:
+        if child is not None and showing(child):
+            found.append(child)
+            found.extend(showing_objects(child))
+    return found
+
+
+def described(objects):
+    return [(o.getRoleName(), o.name) for o in objects]
+
+
+def action_names(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(accessible):
+    """Runs the accessible's Press action, as a screen reader's user does."""
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    assert "Press" in names, f"{accessible.name!r} offers no Press, only {names}"
+    assert action.doAction(names.index("Press"))
+
+
+def find(root, role, name):
+    """The showing object under `root` with that role and name, or None."""
+    for candidate in showing_objects(root):
+        if candidate.getRoleName() == role and candidate.name == name:
+            return candidate
+    return None
+
+
+def find_all(root, role, name=None):
+    return [o for o in _all(root) if o.getRoleName() == role and (name is None or o.name == name)]
+
+
+def _all(root):
+    for child in root:
+        if child is not None:
+            yield child
+            yield from _all(child)
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+class Program:
+    """The built program, started afresh; its output is kept and shown if a test fails."""
+
+    def __init__(self):
+        self.log = tempfile.TemporaryFile(mode="w+")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([os.environ["SKELVANE_PROGRAM"]], env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        heard.clear()
+        self.app = wait_for(self._application, "the program on the accessibility bus")
+
+    def _application(self):
+        self.check_running()
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def check_running(self):
+        code = self.process.poll()
+        if code is not None:
+            raise AssertionError(f"the program ended by itself ({code}):\n{self.output()}")
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def windows(self):
+        return [w for w in self.app if w is not None and showing(w)]
+
+    def window(self, name):
+        """The showing top-level window called `name`, once it is there."""
+        def shown():
+            self.check_running()
+            return next((w for w in self.windows() if w.name == name), None)
+        return wait_for(shown, f"the window {name!r}")
+
+    def wait_gone(self, name):
+        def gone():
+            self.check_running()
+            return all(w.name != name for w in self.windows())
+        wait_for(gone, f"the window {name!r} closed")
+
+    def main_window(self):
+        """Goes on from the splash by its button and returns the casting mat's window."""
+        splash = self.window("Skelvane 4.0")
+        press(wait_for(lambda: find(splash, "push button", "Go on to the casting mat"),
+                       "the splash's button"))
+        return self.window("Skelvane")
+
+    def menu_command(self, window, command):
+        """Presses a menu command, as a screen reader reaches it: bar, menu, command."""
+        items = [i for i in find_all(window, "menu item", command)]
+        assert len(items) == 1, f"menu command {command!r}: {len(items)} found"
+        press(items[0])
+
+    def stop(self):
+        """Ends the program; a program that ended by itself (a crash, a sanitizer's report)
+        fails the test."""
+        try:
+            self.check_running()
+        finally:
+            if self.process.poll() is None:
+                self.process.send_signal(signal.SIGTERM)
+                try:
+                    self.process.wait(timeout=DEADLINE)
+                except subprocess.TimeoutExpired:
+                    self.process.kill()
+                    self.process.wait()
+            self.log.close()
