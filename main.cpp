@@ -7,8 +7,8 @@
 #include "runes/catalogue.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
-#include "system/cupsprinter.h"
 #include "system/desktopurlopener.h"
+#include "system/printmodule.h"
 #include "system/qtmessageboxes.h"
 #include "system/qtpdffiledialog.h"
 
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     PcgRandom random(ticks, quint64(QDateTime::currentMSecsSinceEpoch()));
     SystemClock clock;
     DesktopUrlOpener urlOpener;
-    CupsPrinter printer;
+    PrintModule printer; // Qt's print support is loaded at the first print
     QtPdfFileDialog pdfFiles;
     const Seams seams{messages, random, clock, urlOpener, printer, pdfFiles};
 

@@ -4,6 +4,9 @@
 # whoever builds it; so the package is unpacked and made again with dpkg-deb, which writes
 # its members as root's, in name order, dated SOURCE_DATE_EPOCH: folders and programs
 # 0755, other files 0644, every file dated the last commit.
+# The package has no maintainer scripts: those CPack writes for any library under /usr/lib,
+# which run ldconfig, are dropped on the way, as the one library, the print module, lies in
+# a private folder that ldconfig does not read and is loaded by its path.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 else()
@@ -18,6 +21,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(tree "${deb}.tree")
   file(REMOVE_RECURSE "${tree}")
   execute_process(COMMAND dpkg-deb --raw-extract "${deb}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE "${tree}/DEBIAN/postinst" "${tree}/DEBIAN/postrm")
   execute_process(COMMAND find "${tree}" -type d -exec chmod 0755 {} +
                   COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND find "${tree}" -type f -perm /111 -exec chmod 0755 {} +

@@ -4,6 +4,7 @@
 // and they name one another.
 
 #include "installedfiles.h"
+#include "system/printmodule.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -208,6 +209,25 @@ private Q_SLOTS:
         QCOMPARE(libraries.exitCode, 0);
         QVERIFY2(!libraries.output.contains(QLatin1String("not found")),
                  qPrintable(libraries.output));
+    }
+
+    // Qt's print support comes with the print module, at the first print, not with the
+    // program: the program does not need it, the module does and finds all it needs, and
+    // the module loads from where the installed program looks for it.
+    void printModule()
+    {
+        const QLatin1String printSupport("libQt6PrintSupport.so");
+        const Run program = run(QStringLiteral("ldd"), {installed(QStringLiteral("bin/skelvane"))});
+        QCOMPARE(program.exitCode, 0);
+        QVERIFY2(!program.output.contains(printSupport), qPrintable(program.output));
+        const Run module = run(QStringLiteral("ldd"), {installed(PrintModuleFile)});
+        QCOMPARE(module.exitCode, 0);
+        QVERIFY2(module.output.contains(printSupport) &&
+                     !module.output.contains(QLatin1String("not found")),
+                 qPrintable(module.output));
+
+        PrintModule printer(PrintModule::folders(installed(QStringLiteral("bin"))));
+        QVERIFY(printer.load());
     }
 };
 

@@ -1,7 +1,7 @@
 // The Debian package that CPack makes holds what `cmake --install` puts in place, under
-// /usr; it declares the package of every library the program needs, the CUPS library it
-// loads for printing and its fonts; installed with dpkg into an empty root, the installed
-// program starts and shows each of its windows.
+// /usr; it declares the package of every library the program and its print module need,
+// the CUPS library it loads for printing and its fonts; installed with dpkg into an empty
+// root, the installed program starts and shows each of its windows.
 
 #include "installedfiles.h"
 
@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -107,9 +109,9 @@ private Q_SLOTS:
         QCOMPARE(files, expected);
     }
 
-    // Every library the packaged program needs comes from a package that it depends on,
-    // and so do the CUPS library that printing loads, the fonts of the windows and the face of
-    // the runes.
+    // Every library the packaged program and its print module need comes from a package
+    // that it depends on, and so do the CUPS library that printing loads, the fonts of the
+    // windows and the face of the runes.
     void dependencies()
     {
         const QStringList depends = packageNames(field(QStringLiteral("Depends")));
@@ -120,15 +122,24 @@ private Q_SLOTS:
 
         const QString root = m_work.filePath(QStringLiteral("unpacked"));
         QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, root}).exitCode, 0);
-        const Run dynamic = run(QStringLiteral("readelf"),
-                                {QStringLiteral("-d"), root + QStringLiteral("/usr/bin/skelvane")});
-        QCOMPARE(dynamic.exitCode, 0);
+        // The libraries the program needs (the windows'), and those its print module needs
+        // (Qt's print support).
         const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
         QStringList libraries;
-        for (auto match = needed.globalMatch(dynamic.output); match.hasNext();)
-            libraries << match.next().captured(1);
-        QVERIFY2(libraries.contains(QLatin1String("libQt6Widgets.so.6")),
-                 qPrintable(dynamic.output));
+        const std::pair<QString, QLatin1String> files[] = {
+            {QStringLiteral("bin/skelvane"), QLatin1String("libQt6Widgets.so.6")},
+            {PrintModuleFile, QLatin1String("libQt6PrintSupport.so.6")}};
+        for (const auto &[file, library] : files) {
+            const Run dynamic = run(QStringLiteral("readelf"),
+                                    {QStringLiteral("-d"), root + QStringLiteral("/usr/") + file});
+            QCOMPARE(dynamic.exitCode, 0);
+            QStringList fileLibraries;
+            for (auto match = needed.globalMatch(dynamic.output); match.hasNext();)
+                fileLibraries << match.next().captured(1);
+            QVERIFY2(fileLibraries.contains(library), qPrintable(dynamic.output));
+            libraries << fileLibraries;
+        }
+        libraries.removeDuplicates();
         // Printing loads libcups itself, by this name.
         libraries << QStringLiteral("libcups.so.2");
         for (const QString &library : libraries) {
