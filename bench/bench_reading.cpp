@@ -1,9 +1,11 @@
 // A reading on the real program: the splash clicked away, casts and analyses on the main
 // window, each timed with the repaint it causes beside a repaint of the whole window
-// alone, then every information window opened, one after the other as a user reads them;
-// and the peak resident memory of it all against the floor, a bare Qt program showing one
-// window with one line of text. Last, for the record, all four information windows open at
-// once. Both programs run with the probe (benchprobe.cpp) loaded into them.
+// alone, then every information window opened, one after the other as a user reads them,
+// and last all four at once. The peak resident memory of it all is held against the
+// floor, a bare Qt program (floorwindow --five) that shows the same five windows, at the
+// same sizes and with the same frames, each with one line of text, opened in the same
+// order by the same handlers. For the record, the floor of one bare window too. Every
+// program runs with the probe (benchprobe.cpp) loaded into it, the three turn about.
 //
 //   bench_reading [RUNS]     (platform from QT_QPA_PLATFORM: offscreen, or xcb under Xvfb)
 
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +27,11 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+struct Peaks
+{
+    std::vector<double> main, oneAtATime, allAtOnce;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -31,12 +40,21 @@ int main(int argc, char *argv[])
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform %s, %d runs of each, median\n", platform ? platform : "(default)", runs);
 
-    std::vector<double> programKb, floorKb, programAllKb, castMs, analysisMs, repaintMs;
+    Peaks program, floor;
+    std::vector<double> oneWindowKb, ratios, ratiosAll, castMs, analysisMs, repaintMs;
     double castPaints = 0, analysisPaints = 0, repaintPaints = 0, rounds = 0;
     for (int i = 0; i < runs; ++i) {
-        const ProbedRun program(QStringLiteral(SKELVANE_PROGRAM), "reading");
-        const ProbedRun floor(QStringLiteral(SKELVANE_FLOOR), "reading");
-        for (const ProbedRun *run : {&program, &floor}) {
+        // Turn about, so that neither always runs right after the other.
+        std::optional<ProbedRun> programRun, floorRun;
+        if (i % 2 == 0)
+            programRun.emplace(QStringLiteral(SKELVANE_PROGRAM), "reading");
+        floorRun.emplace(QStringLiteral(SKELVANE_FLOOR), "reading",
+                         QStringList{QStringLiteral("--five")});
+        if (i % 2 != 0)
+            programRun.emplace(QStringLiteral(SKELVANE_PROGRAM), "reading");
+        const ProbedRun oneWindow(QStringLiteral(SKELVANE_FLOOR), "reading");
+        for (const ProbedRun *run :
+             std::initializer_list<const ProbedRun *>{&*programRun, &*floorRun, &oneWindow}) {
             if (!run->ok() || run->figure("peak_kb") <= 0 ||
                 run->figure("peak_one_at_a_time_kb") <= 0) {
                 std::fprintf(stderr, "bench_reading: a run failed: %s\n",
@@ -44,16 +62,21 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
-        programKb.push_back(program.figure("peak_one_at_a_time_kb"));
-        programAllKb.push_back(program.figure("peak_kb"));
-        floorKb.push_back(floor.figure("peak_one_at_a_time_kb"));
-        castMs.push_back(program.figure("cast_ns") / 1e6);
-        analysisMs.push_back(program.figure("analysis_ns") / 1e6);
-        repaintMs.push_back(program.figure("repaint_ns") / 1e6);
-        castPaints = program.figures("cast_ns").value(1);
-        analysisPaints = program.figures("analysis_ns").value(1);
-        repaintPaints = program.figures("repaint_ns").value(1);
-        rounds = program.figure("rounds");
+        for (auto [run, peaks] : {std::pair{&*programRun, &program}, {&*floorRun, &floor}}) {
+            peaks->main.push_back(run->figure("peak_main_kb"));
+            peaks->oneAtATime.push_back(run->figure("peak_one_at_a_time_kb"));
+            peaks->allAtOnce.push_back(run->figure("peak_kb"));
+        }
+        ratios.push_back(program.oneAtATime.back() / floor.oneAtATime.back());
+        ratiosAll.push_back(program.allAtOnce.back() / floor.allAtOnce.back());
+        oneWindowKb.push_back(oneWindow.figure("peak_one_at_a_time_kb"));
+        castMs.push_back(programRun->figure("cast_ns") / 1e6);
+        analysisMs.push_back(programRun->figure("analysis_ns") / 1e6);
+        repaintMs.push_back(programRun->figure("repaint_ns") / 1e6);
+        castPaints = programRun->figures("cast_ns").value(1);
+        analysisPaints = programRun->figures("analysis_ns").value(1);
+        repaintPaints = programRun->figures("repaint_ns").value(1);
+        rounds = programRun->figure("rounds");
     }
 
     std::printf("on the main window, %.0f rounds a run:\n", rounds);
@@ -65,13 +88,19 @@ int main(int argc, char *argv[])
                 median(repaintMs), repaintPaints);
     std::printf("  ratio cast / whole repaint: %.2f, analysis / whole repaint: %.2f\n",
                 median(castMs) / median(repaintMs), median(analysisMs) / median(repaintMs));
-    const double programPeak = median(programKb), floorPeak = median(floorKb);
-    std::printf("peak resident memory after a cast, an analysis and every information window, "
-                "each closed before the next opens: %.0f kB\n",
-                programPeak);
-    std::printf("peak resident memory of the floor after its first paint: %.0f kB\n", floorPeak);
-    std::printf("ratio skelvane / floor: %.2f (aim: at most 1.15)\n", programPeak / floorPeak);
-    std::printf("then with all four information windows open at once: %.0f kB, ratio %.2f\n",
-                median(programAllKb), median(programAllKb) / floorPeak);
+    std::printf("peak resident memory, skelvane against the five-window floor:\n");
+    std::printf("  the main window shown, after the casts:          %6.0f kB  %6.0f kB\n",
+                median(program.main), median(floor.main));
+    std::printf("  then every information window, one at a time:   %6.0f kB  %6.0f kB\n",
+                median(program.oneAtATime), median(floor.oneAtATime));
+    std::printf("ratio skelvane / five-window floor: %.2f (aim: at most 1.05; median of the "
+                "runs' ratios)\n",
+                median(ratios));
+    std::printf("then all four information windows open at once: %.0f kB against %.0f kB, "
+                "ratio %.2f\n",
+                median(program.allAtOnce), median(floor.allAtOnce), median(ratiosAll));
+    std::printf("for the record, a bare Qt program showing one window: %.0f kB, ratio skelvane / "
+                "it %.2f\n",
+                median(oneWindowKb), median(program.oneAtATime) / median(oneWindowKb));
     return 0;
 }

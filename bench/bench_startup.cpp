@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     }
     program.print("skelvane, from its start to the splash window's first paint");
     floor.print("floor, from its start to its window's first paint");
-    std::printf("ratio skelvane / floor: %.2f (aim: at most 1.10); of the fastest runs %.2f; "
+    std::printf("ratio skelvane / floor: %.2f (aim: at most 1.05); of the fastest runs %.2f; "
                 "of processor time %.2f\n",
                 median(program.painted) / median(floor.painted),
                 *std::min_element(program.painted.begin(), program.painted.end()) /

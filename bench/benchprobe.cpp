@@ -1,14 +1,16 @@
 // A probe that the benchmark drivers load into a program with LD_PRELOAD, so that the
 // program measured is the one users run, unchanged: the built `skelvane` or the floor
-// window. It watches the program's windows from inside and writes what it measured, one
-// figure a line, to the file descriptor named by SKELVANE_BENCH_FD.
+// program (floorwindow.cpp). It watches the program's windows from inside and writes what it
+// measured, one figure a line, to the file descriptor named by SKELVANE_BENCH_FD.
 //
 //   SKELVANE_BENCH_MODE=startup  the moment the first window has painted and flushed its
 //                                picture (CLOCK_MONOTONIC, ns), then the program ends.
 //   SKELVANE_BENCH_MODE=reading  as far as the program goes: the splash is clicked away,
 //                                casts and analyses are timed on the main window with their
-//                                repaints, every information window is opened; then the
-//                                peak resident memory, and the program ends.
+//                                repaints, every information window is opened; the peak
+//                                resident memory after each stage, and the program ends.
+//                                The floor's five windows are opened in the same order by
+//                                the same handlers; it has nothing to cast.
 //
 // Time spent in this probe is the same for every program it is loaded into. It calls the
 // program's handlers by their names (Form_Click, Command1_Click, ...); when one is missing
@@ -139,20 +141,30 @@ private:
     void step(const QString &exposed)
     {
         QWidget *mat = topLevel("Runcstfrm");
+        const bool floor = !mat;
+        if (floor) {
+            // The floor's five windows open from a main window with skelvane's handlers.
+            mat = topLevel("floor");
+            if (mat && mat->metaObject()->indexOfSlot("mnuAbout_Click()") < 0)
+                mat = nullptr;
+        }
         if (exposed == QLatin1String("StarForm6")) {
             call(topLevel("StarForm6"), "Form_Click");
             return;
         }
         if (!mat) {
-            // The floor window: nothing more to open.
+            // The floor of one window: nothing more to open.
             report("peak_one_at_a_time_kb " + QByteArray::number(peakResidentKb()));
             finish();
         }
-        if (exposed == QLatin1String("Runcstfrm")) {
+        if (exposed == mat->objectName()) {
             if (m_read)
                 return; // shown again behind an information window
             m_read = true;
-            readOnMainWindow(mat);
+            if (!floor)
+                readOnMainWindow(mat);
+            QCoreApplication::processEvents();
+            report("peak_main_kb " + QByteArray::number(peakResidentKb()));
         } else if (m_next < InfoWindows.size()) {
             if (exposed != QLatin1String(InfoWindows[m_next].window))
                 return;

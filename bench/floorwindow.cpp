@@ -1,19 +1,132 @@
-// The floor of any window with text: a bare Qt program that shows one window of the
-// splash window's size holding one line of text. It starts the platform, loads a font
-// and paints, as every Qt program with a window must; the benchmarks hold skelvane
-// against it.
+// The floor that the benchmarks hold skelvane against: a bare Qt program whose windows
+// each hold one line of text. It starts the platform, loads a font and paints, as every
+// Qt program with windows must.
+//
+//   floorwindow           one plain window of the splash window's size
+//   floorwindow --five    skelvane's five reading windows, bare: the main window (a menu
+//                         bar, a line edit and four buttons on it) and, each opened by a
+//                         slot of the name skelvane's main window opens it by, About, the
+//                         Futhark chart, the Runes page and Help
+//
+// The sizes and frames are skelvane's own, from its windows' classes.
+
+#include "controls/twips.h"
+#include "info/abtrnfrm.h"
+#include "info/futhrkfrm.h"
+#include "info/runhlpfrm.h"
+#include "info/runmalfrm.h"
+#include "shell/runcstfrm.h"
+#include "shell/starform6.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace {
+
+QWidget *bareWindow(const char *name, QWidget *owner, Qt::WindowFlags frame, QSize twips,
+                    const QString &text)
+{
+    auto *window = new QWidget(owner, frame);
+    window->setObjectName(QString::fromLatin1(name));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFixedSize(pixels(twips.width()), pixels(twips.height()));
+    auto *line = new QLabel(text, window);
+    line->move(10, 10);
+    return window;
+}
+
+// Opens a window as skelvane's main window opens its information windows: made when
+// asked for, deleted when closed.
+template <typename Make> void showOnce(QPointer<QWidget> &window, Make make)
+{
+    if (!window || window->isHidden()) {
+        window = make();
+        window->show();
+    } else {
+        window->raise();
+    }
+    window->activateWindow();
+}
+
+class FloorMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    FloorMainWindow()
+    {
+        setObjectName(QStringLiteral("floor"));
+        setWindowFlags(Runcstfrm::Frame);
+        auto *mat = new QWidget(this);
+        mat->setFixedSize(pixels(Runcstfrm::MatSize.width()), pixels(Runcstfrm::MatSize.height()));
+        auto *line = new QLabel(QStringLiteral("Skelvane"), mat);
+        line->move(10, 10);
+        (new QLineEdit(mat))->setGeometry(10, 40, 200, 24);
+        const char *buttons[] = {"CAST", "ANALYSIS", "PRINT", "CLEAR"};
+        for (int i = 0; i < 4; ++i)
+            (new QPushButton(QString::fromLatin1(buttons[i]), mat))
+                ->setGeometry(10 + 90 * i, 80, 80, 30);
+        setCentralWidget(mat);
+        for (const char *menu : {"&Options", "&Help", "&Info"})
+            menuBar()->addMenu(QString::fromLatin1(menu));
+        setFixedSize(mat->width(), mat->height() + menuBar()->sizeHint().height());
+    }
+    ~FloorMainWindow() override { delete m_help; }
+
+public Q_SLOTS:
+    void mnuAbout_Click()
+    {
+        showOnce(m_about, [this] {
+            return bareWindow("Abtrnfrm", this, Abtrnfrm::Frame, Abtrnfrm::Size,
+                              QStringLiteral("About"));
+        });
+    }
+    void mnurnchart_Click()
+    {
+        showOnce(m_chart, [this] {
+            return bareWindow("Futhrkfrm", this, Futhrkfrm::Frame, Futhrkfrm::Size,
+                              QStringLiteral("Futhark"));
+        });
+    }
+    void MnuRunmal_Click()
+    {
+        showOnce(m_runemal, [this] {
+            return bareWindow("Runmalfrm", this, Runmalfrm::Frame, Runmalfrm::Size,
+                              QStringLiteral("Runes and Runemal"));
+        });
+    }
+    void MnuUsing_Click()
+    {
+        showOnce(m_help, [] {
+            return bareWindow("Runhlpfrm", nullptr, Runhlpfrm::Frame, Runhlpfrm::Size,
+                              QStringLiteral("Help"));
+        });
+    }
+
+private:
+    QPointer<QWidget> m_about, m_chart, m_runemal, m_help;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setObjectName(QStringLiteral("floor"));
-    window.setFixedSize(452, 450);
-    auto *line = new QLabel(QStringLiteral("Skelvane 4.0"), &window);
-    line->move(10, 10);
-    window.show();
+    if (argc > 1 && std::strcmp(argv[1], "--five") == 0) {
+        FloorMainWindow mainWindow;
+        mainWindow.show();
+        return app.exec();
+    }
+    QWidget *window =
+        bareWindow("floor", nullptr, Qt::Window, StarForm6::Size, QStringLiteral("Skelvane 4.0"));
+    window->show();
     return app.exec();
 }
+
+#include "floorwindow.moc"

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -26,7 +27,7 @@ constexpr int ProbeFd = 3;
 
 } // namespace
 
-ProbedRun::ProbedRun(const QString &program, const QByteArray &mode)
+ProbedRun::ProbedRun(const QString &program, const QByteArray &mode, const QStringList &arguments)
 {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
@@ -50,7 +51,13 @@ ProbedRun::ProbedRun(const QString &program, const QByteArray &mode)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
     QByteArray path = QFile::encodeName(program);
-    char *argv[] = {path.data(), nullptr};
+    std::vector<QByteArray> words{path};
+    for (const QString &argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
 
     // The probe's pipe becomes descriptor 3; the program's own chatter is not wanted.
     posix_spawn_file_actions_t actions;
@@ -61,7 +68,8 @@ ProbedRun::ProbedRun(const QString &program, const QByteArray &mode)
 
     pid_t pid = 0;
     m_spawnedNs = monotonicNs();
-    const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
+    const int spawned =
+        posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     if (spawned != 0) {

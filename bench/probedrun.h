@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -12,8 +13,8 @@
 class ProbedRun
 {
 public:
-    // Runs `program` with the probe in `mode` and waits for it to end.
-    ProbedRun(const QString &program, const QByteArray &mode);
+    // Runs `program` with `arguments` and the probe in `mode`, and waits for it to end.
+    ProbedRun(const QString &program, const QByteArray &mode, const QStringList &arguments = {});
 
     bool ok() const { return m_ok; }
     const QString &problem() const { return m_problem; }

@@ -86,13 +86,12 @@ Control::Table Abtrnfrm::table()
     return rows;
 }
 
-Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_opener(opener)
+Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent) : QWidget(parent, Frame), m_opener(opener)
 {
     setObjectName(QStringLiteral("Abtrnfrm"));
     setAccessibleName(QStringLiteral("About Skelvane"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(4620), pixels(3405));
+    setFixedSize(pixels(Size.width()), pixels(Size.height()));
     setAutoFillBackground(true);
     QPalette paper = palette();
     paper.setColor(QPalette::Window, Palette::White);

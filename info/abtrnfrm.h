@@ -16,6 +16,11 @@ class Abtrnfrm : public QWidget
 public:
     Abtrnfrm(UrlOpener &opener, QWidget *parent = nullptr);
 
+    // The window's client area in twips and its frame; the benchmarks' floor program
+    // (bench/floorwindow.cpp) shows a bare window of the same.
+    static constexpr QSize Size{4620, 3405};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::FramelessWindowHint;
+
     // The window's controls, back to front.
     static Control::Table table();
 

@@ -98,13 +98,12 @@ Control::Table Futhrkfrm::table()
     return rows;
 }
 
-Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow)
+Futhrkfrm::Futhrkfrm(QWidget *mainWindow) : QWidget(mainWindow, Frame), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Futhrkfrm"));
     setAccessibleName(QStringLiteral("Futhark chart"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(5415), pixels(3540));
+    setFixedSize(pixels(Size.width()), pixels(Size.height()));
     setAutoFillBackground(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Palette::Paper);

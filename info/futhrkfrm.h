@@ -14,6 +14,11 @@ public:
     // The main window owns the chart and is brought back when it closes.
     explicit Futhrkfrm(QWidget *mainWindow);
 
+    // The window's client area in twips and its frame; the benchmarks' floor program
+    // (bench/floorwindow.cpp) shows a bare window of the same.
+    static constexpr QSize Size{5415, 3540};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::FramelessWindowHint;
+
     // The window's controls, back to front.
     static Control::Table table();
 

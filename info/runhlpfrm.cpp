@@ -116,15 +116,14 @@ Control::Table Runhlpfrm::table()
     return rows;
 }
 
-Runhlpfrm::Runhlpfrm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Runhlpfrm::Runhlpfrm(QWidget *parent) : QWidget(parent, Frame)
 {
     setObjectName(QStringLiteral("Runhlpfrm"));
     setWindowTitle(QStringLiteral("Runes Help"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     // The frame is sizable, but nothing follows it: a larger window shows more grey.
-    resize(pixels(6660), pixels(6345));
+    resize(pixels(Size.width()), pixels(Size.height()));
     setAutoFillBackground(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Palette::Silver);

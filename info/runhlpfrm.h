@@ -14,6 +14,12 @@ class Runhlpfrm : public QWidget
 public:
     explicit Runhlpfrm(QWidget *parent = nullptr);
 
+    // The window's client area (at first; it is sizable) in twips and its frame; the benchmarks'
+    // floor program (bench/floorwindow.cpp) shows a bare window of the same.
+    static constexpr QSize Size{6660, 6345};
+    static constexpr Qt::WindowFlags Frame =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
     // The window's controls, back to front.
     static Control::Table table();
 

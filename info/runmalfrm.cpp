@@ -96,15 +96,13 @@ Control::Table Runmalfrm::table()
 }
 
 Runmalfrm::Runmalfrm(MessageBoxes &messages, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_messages(messages)
+    : QWidget(parent, Frame), m_messages(messages)
 {
     setObjectName(QStringLiteral("Runmalfrm"));
     setWindowTitle(QStringLiteral("Information"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(8640), pixels(6870));
+    setFixedSize(pixels(Size.width()), pixels(Size.height()));
     setAutoFillBackground(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Palette::Paper);

@@ -18,6 +18,13 @@ class Runmalfrm : public QWidget
 public:
     Runmalfrm(MessageBoxes &messages, QWidget *parent = nullptr);
 
+    // The window's client area in twips and its frame; the benchmarks' floor program
+    // (bench/floorwindow.cpp) shows a bare window of the same.
+    static constexpr QSize Size{8640, 6870};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
+
     // The window's controls, back to front.
     static Control::Table table();
 

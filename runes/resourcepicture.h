@@ -8,3 +8,9 @@
 // plugin installed whether it reads the picture, loading each one: milliseconds that the
 // splash window would wait for at start-up.
 QImage resourcePicture(const QString &path);
+
+// Gives back to the system the memory pages that hold a picture's stored bytes, when the
+// resource is stored unpacked: they lie in the program's own file, mapped into memory, and
+// once read they stay resident for as long as the program runs. Nothing is lost: read
+// again, they come back from the file.
+void releaseStoredPicture(const QString &path);

@@ -72,9 +72,7 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
     setObjectName(QStringLiteral("Runcstfrm"));
     setWindowTitle(QStringLiteral("Skelvane"));
     setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Frame);
     buildControls();
     buildMenus();
     setFixedSize(centralWidget()->width(),
@@ -93,7 +91,7 @@ void Runcstfrm::buildControls()
     auto *mat = new QWidget(this);
     mat->setObjectName(QStringLiteral("mat"));
     mat->setAccessibleName(QStringLiteral("Casting mat"));
-    mat->setFixedSize(pixels(7830), pixels(6480));
+    mat->setFixedSize(pixels(MatSize.width()), pixels(MatSize.height()));
     mat->setAutoFillBackground(true);
     QPalette ground = mat->palette();
     ground.setColor(QPalette::Window, Palette::Maroon);

@@ -29,6 +29,13 @@ public:
     Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *parent = nullptr);
     ~Runcstfrm() override;
 
+    // The mat's size in twips (the window adds its menu bar above) and the window's frame;
+    // the benchmarks' floor program (bench/floorwindow.cpp) shows a bare window of the same.
+    static constexpr QSize MatSize{7830, 6480};
+    static constexpr Qt::WindowFlags Frame =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
     // The window's controls, back to front, on the mat (the window's central widget).
     static Control::Table table();
 

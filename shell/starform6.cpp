@@ -43,9 +43,8 @@ Control::Table StarForm6::table()
 }
 
 StarForm6::StarForm6(std::function<void()> openMainWindow)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
-      m_openMainWindow(std::move(openMainWindow)),
-      m_picture(resourcePicture(QStringLiteral(":/assets/splash.bmp")))
+    : QWidget(nullptr, Frame), m_openMainWindow(std::move(openMainWindow)),
+      m_picture(resourcePicture(PictureResource))
 {
     // A frameless tool window: no title bar, no frame to resize and, on the common
     // desktops, no entry in the task bar; unlike a splash-screen window it can take
@@ -55,7 +54,7 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     setAccessibleName(Product::Name + QLatin1Char(' ') + Product::Version);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(6780), pixels(6750));
+    setFixedSize(pixels(Size.width()), pixels(Size.height()));
     setAutoFillBackground(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Palette::White);
@@ -79,7 +78,12 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     centreOnScreen(this);
 }
 
-StarForm6::~StarForm6() = default;
+StarForm6::~StarForm6()
+{
+    // The decoded picture goes with the window; its stored bytes, read once to decode it and
+    // stored unpacked for a quick start, would otherwise stay resident as long as the program.
+    releaseStoredPicture(PictureResource);
+}
 
 void StarForm6::Form_Activate()
 {

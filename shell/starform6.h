@@ -28,10 +28,18 @@ public:
     explicit StarForm6(std::function<void()> openMainWindow);
     ~StarForm6() override;
 
+    // The window's client area in twips and its frame; the benchmarks' floor program
+    // (bench/floorwindow.cpp) shows a bare window of the same.
+    static constexpr QSize Size{6780, 6750};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::FramelessWindowHint;
+
     // The window's controls, back to front; the splash picture is the window's own ground.
     static Control::Table table();
 
     qint16 starCount() const { return StarCount; }
+
+    // The splash picture among the program's resources.
+    static inline const QString PictureResource = QStringLiteral(":/assets/splash.bmp");
 
 public Q_SLOTS:
     void Form_Activate();

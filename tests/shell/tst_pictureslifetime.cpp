@@ -1,0 +1,117 @@
+// Pictures are held only while a window shows them: an information window's pictures are
+// decoded when it opens and go with it when it closes, and the splash picture, decoded
+// pixels and stored bytes alike, goes when the splash ends.
+
+#include "controls/picturecontrol.h"
+#include "shell/starform6.h"
+#include "support/testapp.h"
+#include "support/windowfixture.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QResource>
+
+#include <unistd.h>
+
+namespace {
+
+// How many of the memory pages wholly inside a resource's stored bytes are mapped into this
+// process now, and how many there are (from /proc/self/pagemap: bit 63 of a page's entry
+// is set while the page is present).
+struct Pages
+{
+    int present = 0;
+    int all = 0;
+};
+
+Pages storedPages(const QString &resource)
+{
+    const QResource stored(resource);
+    const auto pageSize = quintptr(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<quintptr>(stored.data());
+    const quintptr first = (begin + pageSize - 1) / pageSize;
+    const quintptr end = (begin + quintptr(stored.size())) / pageSize;
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!pagemap.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    Pages pages;
+    for (quintptr page = first; page < end; ++page) {
+        quint64 entry = 0;
+        if (!pagemap.seek(qint64(page * sizeof entry)) ||
+            pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry) != sizeof entry)
+            return {};
+        ++pages.all;
+        pages.present += (entry >> 63) & 1;
+    }
+    return pages;
+}
+
+} // namespace
+
+class TestPicturesLifetime : public QObject
+{
+    Q_OBJECT
+
+    WindowFixture m_fixture;
+
+private Q_SLOTS:
+    void init() { m_fixture.start(); }
+    void cleanup() { m_fixture.stop(); }
+
+    // Each information window's picture: decoded when the window opens, held by its control
+    // alone (no cache keeps a copy of the pixels), and released with the control when the
+    // window closes; opened again, the window decodes it afresh.
+    void informationWindowPicture_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Futhark chart") << "Futhrkfrm"
+                                       << "Image1";
+        QTest::newRow("help picture") << "Runhlpfrm"
+                                      << "Image1";
+        QTest::newRow("About's icon") << "Abtrnfrm"
+                                      << "Image1";
+        QTest::newRow("Runes page's icon") << "Runmalfrm"
+                                           << "Picture1";
+    }
+    void informationWindowPicture()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        for (int opening = 0; opening < 2; ++opening) {
+            QPointer<QWidget> open = m_fixture.open(window);
+            QVERIFY(open);
+            QPointer<PictureControl> picture =
+                WindowFixture::control<PictureControl>(open, control);
+            QVERIFY(picture->picture() && !picture->picture()->isNull());
+            QVERIFY(picture->picture()->isDetached());
+            open->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(open.isNull());
+            QVERIFY(picture.isNull());
+        }
+    }
+
+    // The splash picture is decoded for the splash, and when the splash ends its pixels go
+    // with the window, and the pages of the program's file that hold its stored bytes, read
+    // to decode it, are given back.
+    void splashPicture()
+    {
+        QPointer<StarForm6> splash = new StarForm6([] {});
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        const Pages read = storedPages(StarForm6::PictureResource);
+        QVERIFY(read.all > 0);
+        QCOMPARE(read.present, read.all);
+
+        splash->Form_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(splash.isNull());
+        const Pages released = storedPages(StarForm6::PictureResource);
+        QCOMPARE(released.all, read.all);
+        QCOMPARE(released.present, 0);
+    }
+};
+
+SKELVANE_TEST_MAIN(TestPicturesLifetime)
+#include "tst_pictureslifetime.moc"
