@@ -29,10 +29,12 @@ test: deps-test build
 	@scripts/test.sh $(BUILD)
 
 screenshots: deps build
+	cmake --build $(BUILD) -j$(JOBS) --target screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots $(BUILD)/screenshots
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD)/tools/screenshots $(BUILD)/screenshots/2x
 
 bench: deps build
+	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	@scripts/bench.sh $(BUILD)
 
 # A Debian package of the installed program, in $(BUILD)/ (see README, Installing).
