@@ -25,7 +25,8 @@ build: configure
 run: deps build
 	@scripts/run.sh $(BUILD)/skelvane
 
-test: deps-test build
+# scripts/test.sh builds $(BUILD) itself, with the sanitizer build beside it.
+test: deps-test configure
 	@scripts/test.sh $(BUILD)
 
 screenshots: deps build

@@ -20,16 +20,16 @@ if [ "${SKELVANE_SANITIZER_RUN:-1}" = 0 ] && [ "${CI:-}" != true ]; then
   sanitizer_pass=0
 fi
 
-# The sanitizer build is made while the first tests run, at the lowest priority, so that it
-# takes only the time the tests leave the processors idle and they never wait for it. Its
-# output goes to a log, shown when it fails.
+# The sanitizer build is made while the given build is made and its tests run, at the lowest
+# priority, so that it takes only the time they leave the processors idle and they never wait
+# for it. Its output goes to a log, shown when it fails.
 builder=
 log="$sanitized/build.log"
 stop_builder() { [ -z "$builder" ] || kill -- -"$builder" 2>/dev/null || true; }
 trap stop_builder EXIT
 if [ "$sanitizer_pass" = 1 ]; then
   mkdir -p "$sanitized"
-  echo "== the sanitizer build in $sanitized, beside the first tests (log: $log)"
+  echo "== the sanitizer build in $sanitized, beside the build and tests in $build (log: $log)"
   set -m # the build in a process group of its own, which stop_builder ends
   nice -n 19 bash -c 'cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                         -DSKELVANE_SANITIZE=ON && cmake --build "$2" -j"$3"' \
@@ -37,6 +37,9 @@ if [ "$sanitizer_pass" = 1 ]; then
   builder=$!
   set +m
 fi
+
+echo "== the build in $build"
+cmake --build "$build" -j"$jobs"
 
 echo "== the tests in $build"
 (cd "$build" && "$here/cups-test-env.sh" ctest --output-on-failure -j"$jobs")
