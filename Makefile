@@ -16,8 +16,12 @@ deps-test:
 deps-package:
 	@scripts/deps.sh --package
 
+# A new build folder is made for Ninja where it is installed (scripts/deps.sh installs it):
+# on many small targets it wastes less time than make between the compiler's runs.
+GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
+
 configure:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)

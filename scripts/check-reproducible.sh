@@ -52,7 +52,10 @@ first=$(package_made "$work/first.log")
 
 # The second build as the first is configured, with its own folders.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-config=(-DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DSKELVANE_WEB_PAGE="$(cached SKELVANE_WEB_PAGE)")
+# The same generator too: make and Ninja run the compiler from different folders, which the
+# debug information records.
+config=(-G "$(cached CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)"
+        -DSKELVANE_WEB_PAGE="$(cached SKELVANE_WEB_PAGE)")
 
 step "a clone of HEAD, built in $work/src/build under umask 077, TZ=Pacific/Chatham, LC_ALL=C.UTF-8"
 (

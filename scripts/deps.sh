@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config
+  cmake make ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-osifont fonts-dejavu-core fonts-junicode
   libcups2-dev

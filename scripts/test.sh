@@ -28,12 +28,17 @@ log="$sanitized/build.log"
 stop_builder() { [ -z "$builder" ] || kill -- -"$builder" 2>/dev/null || true; }
 trap stop_builder EXIT
 if [ "$sanitizer_pass" = 1 ]; then
+  # A new sanitizer build is made by the given build's generator.
+  generator=()
+  if [ ! -f "$sanitized/CMakeCache.txt" ]; then
+    generator=(-G "$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")")
+  fi
   mkdir -p "$sanitized"
   echo "== the sanitizer build in $sanitized, beside the build and tests in $build (log: $log)"
   set -m # the build in a process group of its own, which stop_builder ends
   nice -n 19 bash -c 'cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-                        -DSKELVANE_SANITIZE=ON && cmake --build "$2" -j"$3"' \
-    sanitizer-build "$source_dir" "$sanitized" "$jobs" >"$log" 2>&1 &
+                        -DSKELVANE_SANITIZE=ON "${@:4}" && cmake --build "$2" -j"$3"' \
+    sanitizer-build "$source_dir" "$sanitized" "$jobs" "${generator[@]}" >"$log" 2>&1 &
   builder=$!
   set +m
 fi
