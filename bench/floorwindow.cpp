@@ -11,6 +11,7 @@
 // The sizes and frames are skelvane's own, from its windows' classes.
 
 #include "controls/twips.h"
+#include "controls/windowplace.h" // showOnce: the windows open as skelvane opens them
 #include "info/abtrnfrm.h"
 #include "info/futhrkfrm.h"
 #include "info/runhlpfrm.h"
@@ -40,19 +41,6 @@ QWidget *bareWindow(const char *name, QWidget *owner, Qt::WindowFlags frame, QSi
     auto *line = new QLabel(text, window);
     line->move(10, 10);
     return window;
-}
-
-// Opens a window as skelvane's main window opens its information windows: made when
-// asked for, deleted when closed.
-template <typename Make> void showOnce(QPointer<QWidget> &window, Make make)
-{
-    if (!window || window->isHidden()) {
-        window = make();
-        window->show();
-    } else {
-        window->raise();
-    }
-    window->activateWindow();
 }
 
 class FloorMainWindow : public QMainWindow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 class QPoint;
 class QWidget;
 
@@ -13,3 +15,17 @@ class QWidget;
 void centreOnScreen(QWidget *window);
 // At a fixed place of the screen, given in twips from its top-left corner.
 void placeOnScreen(QWidget *window, QPoint twips);
+
+// Shows a window that is made when asked for (an information window), making it first if
+// it is not open; one that is open is only brought to the front. A window closed but not
+// yet deleted counts as gone.
+template <typename Window, typename Make> void showOnce(QPointer<Window> &window, Make make)
+{
+    if (!window || window->isHidden()) {
+        window = make();
+        window->show();
+    } else {
+        window->raise();
+    }
+    window->activateWindow();
+}

@@ -50,19 +50,6 @@ QString shownFace(const QImage *picture, const Catalogue &catalogue)
     return QStringLiteral("face down");
 }
 
-// Shows an information window, making it first if it is not open; one that is open
-// is only brought to the front. A window closed but not yet deleted counts as gone.
-template <typename Window, typename Make> void showOnce(QPointer<Window> &window, Make make)
-{
-    if (!window || window->isHidden()) {
-        window = make();
-        window->show();
-    } else {
-        window->raise();
-    }
-    window->activateWindow();
-}
-
 } // namespace
 
 Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *parent)
