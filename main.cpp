@@ -47,12 +47,16 @@ int main(int argc, char *argv[])
     // catalogue's pictures are decoded only then, so the splash shows without waiting.
     std::unique_ptr<const Catalogue> catalogue;
     std::unique_ptr<Runcstfrm> mainWindow;
-    auto *splash = new StarForm6([&] {
+    StarForm6 *splash = nullptr;
+    splash = new StarForm6([&] {
         catalogue = std::make_unique<const Catalogue>();
         mainWindow = std::make_unique<Runcstfrm>(*catalogue, seams);
         QObject::connect(mainWindow.get(), &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        mainWindow->Form_Load();
+        // Shown once the splash is deleted, a moment later: its window buffer, as large as
+        // the main window's, is gone by then rather than held beside it.
+        QObject::connect(splash, &QObject::destroyed, mainWindow.get(),
+                         [&] { mainWindow->Form_Load(); });
     });
     splash->show();
     splash->activateWindow();
