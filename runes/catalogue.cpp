@@ -17,8 +17,6 @@ QImage loadPicture(const QString &resource)
 
 Catalogue::Catalogue()
 {
-    for (int face = 1; face <= FaceCount; ++face)
-        m_faces[static_cast<std::size_t>(face - 1)] = loadPicture(faceResource(face));
     m_faceDown = loadPicture(faceDownResource());
     // Copies with equal pixels, yet objects of their own.
     m_start[static_cast<std::size_t>(Position::Left)] = m_faceDown.copy();
@@ -39,12 +37,38 @@ const QImage *Catalogue::startPicture(Position position) const
 
 std::optional<int> Catalogue::faceOf(const QImage *picture) const
 {
-    std::optional<int> found;
-    for (int face = 1; face <= FaceCount; ++face) {
-        if (facePicture(face) == picture)
-            found = face;
+    if (const auto index = faceIndex(picture))
+        return int(*index) + 1;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Catalogue::faceIndex(const QImage *picture) const
+{
+    // By address: only the catalogue's own objects are faces, never a copy of one.
+    for (std::size_t index = 0; index < m_faces.size(); ++index) {
+        if (&m_faces[index] == picture)
+            return index;
     }
-    return found;
+    return std::nullopt;
+}
+
+void Catalogue::hold(const QImage *picture) const
+{
+    const auto index = faceIndex(picture);
+    if (!index)
+        return;
+    if (m_holders[*index]++ == 0)
+        m_faces[*index] = loadPicture(faceResource(int(*index) + 1));
+}
+
+void Catalogue::release(const QImage *picture) const
+{
+    const auto index = faceIndex(picture);
+    if (!index)
+        return;
+    assert(m_holders[*index] > 0);
+    if (--m_holders[*index] == 0)
+        m_faces[*index] = QImage();
 }
 
 QString Catalogue::faceResource(int face)

@@ -69,6 +69,8 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
 
 Runcstfrm::~Runcstfrm()
 {
+    for (Position position : AllPositions)
+        m_catalogue.release(m_controls.get<PictureControl>(stoneControl(position))->picture());
     // Help has no owner (it has a task bar button of its own), so it goes with the mat here.
     delete m_help;
 }
@@ -88,8 +90,9 @@ void Runcstfrm::buildControls()
 
     m_controls = Control::build(table(), mat);
 
-    // The hidden holders hold the catalogue's own pictures, so that the stones show the very
-    // objects the catalogue names faces by.
+    // The hidden holders refer to the catalogue's own picture objects, so that the stones show
+    // the very objects the catalogue names faces by. Never shown, they hold no face's pixels
+    // (see Catalogue::hold).
     for (int face = 1; face <= FaceCount; ++face) {
         const QByteArray holder = "Image" + QByteArray::number(pictureHolderNumber(face));
         m_controls.get<PictureControl>(holder.constData())
@@ -214,7 +217,13 @@ void Runcstfrm::render()
         const char *name = stoneControl(position);
         const Stone &stone = m_state.stone(position);
         auto *control = m_controls.get<PictureControl>(name);
-        control->setPicture(stone.picture);
+        if (control->picture() != stone.picture) {
+            // Held before the old one is let go of: the same face may lie on two stones
+            // in turn, and is then decoded once.
+            m_catalogue.hold(stone.picture);
+            m_catalogue.release(control->picture());
+            control->setPicture(stone.picture);
+        }
         control->move(twipsPoint(stone.place));
         // Set only when it changes: each new name is announced to the screen reader.
         const QString accessibleName = Control::row(rows, name)->accessibleName +

@@ -3,6 +3,7 @@
 // (tests/tools/tst_painters).
 
 #include "runes/catalogue.h"
+#include "runes/resourcepicture.h"
 
 #include <QFile>
 #include <QSet>
@@ -149,6 +150,36 @@ private Q_SLOTS:
         QVERIFY(*catalogue.startPicture(Position::Centre) != *catalogue.faceDownPicture());
         const QImage copy = catalogue.facePicture(7)->copy();
         QCOMPARE(catalogue.faceOf(&copy), std::nullopt);
+    }
+
+    // A face's pixels are there while it is held, by one holder or more, and gone when the
+    // last lets go; the face keeps its object, so the lookup still finds it. The face-down
+    // and start pictures are always decoded, and holding them changes nothing.
+    void facePixelsWhileHeld()
+    {
+        const Catalogue catalogue;
+        const QImage *face = catalogue.facePicture(7);
+        QVERIFY(face->isNull());
+        catalogue.hold(face);
+        QCOMPARE(*face, resourcePicture(Catalogue::faceResource(7)));
+        catalogue.hold(face);
+        catalogue.release(face);
+        QVERIFY(!face->isNull());
+        catalogue.release(face);
+        QVERIFY(face->isNull());
+        QCOMPARE(catalogue.facePicture(7), face);
+        QCOMPARE(catalogue.faceOf(face), std::optional<int>(7));
+        QVERIFY(catalogue.facePicture(8)->isNull());
+
+        for (const QImage *always :
+             {catalogue.faceDownPicture(), catalogue.startPicture(Position::Centre)}) {
+            QVERIFY(!always->isNull());
+            catalogue.hold(always);
+            catalogue.release(always);
+            QVERIFY(!always->isNull());
+        }
+        catalogue.hold(nullptr);
+        catalogue.release(nullptr);
     }
 
     // Every picture file: 64 x 90, 4 bits, the standard palette, bottom-up, 2998 bytes.

@@ -1,15 +1,19 @@
-// Pictures are held only while a window shows them: an information window's pictures are
-// decoded when it opens and go with it when it closes, and the splash picture, decoded
-// pixels and stored bytes alike, goes when the splash ends.
+// Pictures are held only while a window shows them: the mat decodes only the faces on its
+// stones, an information window's pictures are decoded when it opens and go with it when
+// it closes, and the splash picture, decoded pixels and stored bytes alike, goes when the
+// splash ends.
 
 #include "controls/picturecontrol.h"
+#include "runes/catalogue.h"
 #include "shell/starform6.h"
+#include "support/castscript.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QResource>
+#include <QSet>
 
 #include <unistd.h>
 
@@ -57,6 +61,44 @@ class TestPicturesLifetime : public QObject
 private Q_SLOTS:
     void init() { m_fixture.start(); }
     void cleanup() { m_fixture.stop(); }
+
+    // The mat decodes the faces its stones show and no others: after each cast exactly the
+    // faces on the stones have pixels, and after CLEAR none has.
+    void matDecodesTheFacesShown()
+    {
+        const Catalogue &catalogue = m_fixture.catalogue();
+        const auto decoded = [&] {
+            QSet<int> faces;
+            for (int face = 1; face <= FaceCount; ++face) {
+                if (!catalogue.facePicture(face)->isNull())
+                    faces.insert(face);
+            }
+            return faces;
+        };
+        const auto shown = [&] {
+            QSet<int> faces;
+            for (const char *stone : {"Image27", "Image28", "Image29"}) {
+                const auto *control = m_fixture.control<PictureControl>(stone);
+                if (const auto face = catalogue.faceOf(control->picture()))
+                    faces.insert(*face);
+            }
+            return faces;
+        };
+        QCOMPARE(decoded(), QSet<int>());
+        const QList<QList<float>> casts{castScript(0.5f, 2, 9, 13, 28, 2),
+                                        castScript(0.5f, 2, 17, 13, 30, 5),
+                                        castScript(0.875f, 11, 5, 1, 29, 1, 0.0f)};
+        for (const QList<float> &cast : casts) {
+            m_fixture.random.numbers = cast;
+            m_fixture.mat().Command1_Click();
+            const QSet<int> onStones = shown();
+            QCOMPARE(onStones.size(), 3);
+            QCOMPARE(decoded(), onStones);
+        }
+        m_fixture.mat().Command2_Click();
+        QCOMPARE(shown(), QSet<int>());
+        QCOMPARE(decoded(), QSet<int>());
+    }
 
     // Each information window's picture: decoded when the window opens, held by its control
     // alone (no cache keeps a copy of the pixels), and released with the control when the
