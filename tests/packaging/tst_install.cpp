@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtTest>
+#include <QApplication>
+#include <QTest>
 
 // Every widget test runs with the program's font substitutions and its accessible roles,
 // as main() sets them.

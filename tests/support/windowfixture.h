@@ -19,7 +19,7 @@
 #include "support/fakeseams.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>
