@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
         QObject::connect(mainWindow.get(), &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         // Shown once the splash is deleted, a moment later: its window buffer, as large as
-        // the main window's, is gone by then rather than held beside it.
+        // the main window's, is gone by then rather than held beside it. (The splash is a
+        // tool window, so its closing does not end the program while no window shows.)
         QObject::connect(splash, &QObject::destroyed, mainWindow.get(),
                          [&] { mainWindow->Form_Load(); });
     });
