@@ -92,6 +92,8 @@ void Shape::paintDottedBorder(QPainter &painter) const
         const QPointF from = corners[side], to = corners[side + 1];
         const qreal length = std::abs(to.x() - from.x()) + std::abs(to.y() - from.y());
         const QPointF direction = (to - from) / length;
+        // Half the pen's width either side of the line.
+        const QPointF across = direction.y() == 0 ? QPointF(0, half) : QPointF(half, 0);
         const qreal sideEnd = sideStart + length;
         for (qreal dotStart = std::floor(sideStart / period) * period; dotStart < sideEnd;
              dotStart += period) {
@@ -101,7 +103,6 @@ void Shape::paintDottedBorder(QPainter &painter) const
             if (end <= begin)
                 continue;
             const QPointF a = from + direction * begin, b = from + direction * end;
-            const QPointF across = direction.y() == 0 ? QPointF(0, half) : QPointF(half, 0);
             painter.fillRect(QRectF(a - across, b + across).normalized(), m_look.borderColour);
             if (dotEnd > sideEnd && side < 3)
                 painter.fillRect(QRectF(to, outerCorners[side]).normalized(), m_look.borderColour);
