@@ -117,6 +117,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1);
         QVERIFY(!iconImage(programIcon()).isNull());
         QCOMPARE(iconImage(m_splash->windowIcon()), iconImage(programIcon()));
+        // Decoded once: every window shares the one icon.
+        QCOMPARE(m_splash->windowIcon().cacheKey(), programIcon().cacheKey());
 
         auto *version = m_splash->findChild<Caption *>(QStringLiteral("Label1"));
         QVERIFY(version);
