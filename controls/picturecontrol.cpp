@@ -1,9 +1,16 @@
 #include "controls/picturecontrol.h"
 
+#include "controls/bands.h"
 #include "runes/resourcepicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+void drawPicture(QPainter &painter, const QPoint &at, const QImage &picture)
+{
+    inBands(painter, picture.rect(),
+            [&](const QRect &band) { painter.drawImage(at + band.topLeft(), picture, band); });
+}
 
 PictureControl::PictureControl(const QString &name, const QRect &place, QWidget *parent, Size size)
     : QWidget(parent), m_size(size)
@@ -38,7 +45,7 @@ void PictureControl::paintEvent(QPaintEvent *)
     if (m_size == Size::Stretch)
         painter.drawImage(rect(), *m_picture);
     else
-        painter.drawImage(QRect(QPoint(0, 0), m_picture->size()), *m_picture);
+        drawPicture(painter, QPoint(0, 0), *m_picture);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent *event)

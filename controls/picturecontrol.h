@@ -3,6 +3,12 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
+// Draws a picture at its own size, its top-left corner at `at`, in bands of rows (see
+// controls/bands.h): its palette's pixels are converted by the painting thread.
+void drawPicture(QPainter &painter, const QPoint &at, const QImage &picture);
+
 // An image control: shows one picture, by reference, at its own size or scaled to
 // fill the control, and tells its clicks and double-clicks. Swapping the picture
 // swaps the reference, so the control shows the very object it was given.

@@ -1,4 +1,5 @@
 #include "controls/shape.h"
+#include "controls/bands.h"
 
 #include <QPainter>
 
@@ -34,7 +35,9 @@ void Shape::paintEvent(QPaintEvent *)
         painter.fillRect(area, m_look.fillColour);
         break;
     case Fill::HorizontalHatch:
-        painter.fillRect(area, QBrush(m_look.fillColour, Qt::HorPattern));
+        inBands(painter, area, [&](const QRect &band) {
+            painter.fillRect(band, QBrush(m_look.fillColour, Qt::HorPattern));
+        });
         break;
     }
     if (m_look.border == Border::None || m_look.borderWidth <= 0)

@@ -3,6 +3,7 @@
 
 #include "controls/fonts.h"
 #include "controls/palette.h"
+#include "controls/picturecontrol.h"
 #include "controls/programicon.h"
 #include "controls/twips.h"
 #include "controls/windowplace.h"
@@ -130,7 +131,7 @@ bool StarForm6::event(QEvent *event)
 void StarForm6::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    drawPicture(painter, QPoint(0, 0), m_picture);
 }
 
 void StarForm6::mousePressEvent(QMouseEvent *event)

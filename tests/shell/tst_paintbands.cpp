@@ -1,0 +1,113 @@
+// Tall fills that Qt's raster engine cannot do as a plain copy or colour (a palette picture,
+// a hatch) are painted in bands of rows: painting the windows starts no thread, and every
+// pixel is the one Qt draws when it fills the area whole.
+
+#include "controls/bands.h"
+#include "controls/picturecontrol.h"
+#include "runes/resourcepicture.h"
+#include "shell/starform6.h"
+#include "support/testapp.h"
+#include "support/windowfixture.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace {
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+enum class Fill { Picture, Hatch };
+
+// The area filled on a white image of `size` at `ratio`, in bands or whole.
+QImage filled(Fill fill, QSize size, const QRect &area, qreal ratio, bool banded)
+{
+    static const QImage picture = resourcePicture(QStringLiteral(":/assets/splash.bmp"));
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QImage part = picture.copy(QRect(QPoint(0, 0), area.size()));
+    if (fill == Fill::Picture && banded)
+        drawPicture(painter, area.topLeft(), part);
+    else if (fill == Fill::Picture)
+        painter.drawImage(area.topLeft(), part);
+    else if (banded)
+        inBands(painter, area, [&](const QRect &band) {
+            painter.fillRect(band, QBrush(Qt::darkBlue, Qt::HorPattern));
+        });
+    else
+        painter.fillRect(area, QBrush(Qt::darkBlue, Qt::HorPattern));
+    return image;
+}
+
+} // namespace
+
+class TestPaintBands : public QObject
+{
+    Q_OBJECT
+
+    WindowFixture m_fixture;
+
+private Q_SLOTS:
+    void init() { m_fixture.start(); }
+    void cleanup() { m_fixture.stop(); }
+
+    // First in this program, before anything here has started Qt's pool of threads: the
+    // splash, the About window (a hatch), the chart and Help (palette pictures) paint on the
+    // painting thread alone.
+    void paintingTheWindowsStartsNoThread()
+    {
+        const int before = threadCount();
+        auto *splash = new StarForm6([] {});
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        splash->close();
+        for (const char *window : {"Abtrnfrm", "Futhrkfrm", "Runhlpfrm"}) {
+            QWidget *opened = m_fixture.open(QString::fromLatin1(window));
+            QVERIFY2(opened, window);
+            opened->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(threadCount(), before);
+    }
+
+    // Picture and hatch, at the top and lower down (the hatch keeps its phase), just under,
+    // at and over one band, and many bands; at ratios where the bands are used and where the
+    // area is filled whole.
+    void bandsKeepQtsPixels_data()
+    {
+        QTest::addColumn<int>("fill");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<qreal>("ratio");
+        for (Fill fill : {Fill::Picture, Fill::Hatch}) {
+            for (const QRect &area :
+                 {QRect(0, 0, 451, 63), QRect(0, 0, 451, 64), QRect(0, 0, 451, 65),
+                  QRect(3, 7, 200, 129), QRect(0, 0, 451, 451), QRect(5, 11, 300, 300)}) {
+                for (qreal ratio : {1.0, 1.25, 2.0}) {
+                    QTest::addRow("%s %dx%d at %d,%d, ratio %.2f",
+                                  fill == Fill::Picture ? "picture" : "hatch", area.width(),
+                                  area.height(), area.x(), area.y(), ratio)
+                        << int(fill) << area << ratio;
+                }
+            }
+        }
+    }
+
+    void bandsKeepQtsPixels()
+    {
+        QFETCH(int, fill);
+        QFETCH(QRect, area);
+        QFETCH(qreal, ratio);
+        const QSize size(460, 470);
+        QCOMPARE(filled(Fill(fill), size, area, ratio, true),
+                 filled(Fill(fill), size, area, ratio, false));
+    }
+};
+
+SKELVANE_TEST_MAIN(TestPaintBands)
+#include "tst_paintbands.moc"
