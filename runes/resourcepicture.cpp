@@ -1,4 +1,5 @@
 #include "runes/resourcepicture.h"
+#include "runes/rawpicture.h"
 
 #include <QImageReader>
 #include <QResource>
@@ -8,7 +9,14 @@
 
 QImage resourcePicture(const QString &path)
 {
-    QImageReader reader(path, path.section(QLatin1Char('.'), -1).toLatin1());
+    const QByteArray format = path.section(QLatin1Char('.'), -1).toLatin1();
+    if (format == "rgb32") {
+        const QResource stored(path);
+        if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+            return {};
+        return RawPicture::view(stored.data(), stored.size());
+    }
+    QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }

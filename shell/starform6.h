@@ -39,7 +39,7 @@ public:
     qint16 starCount() const { return StarCount; }
 
     // The splash picture among the program's resources.
-    static inline const QString PictureResource = QStringLiteral(":/assets/splash.bmp");
+    static inline const QString PictureResource = QStringLiteral(":/assets/splash.rgb32");
 
 public Q_SLOTS:
     void Form_Activate();

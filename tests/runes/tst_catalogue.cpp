@@ -1,8 +1,10 @@
-// The rune catalogue: its face table, chart, picture files and the face lookup. That the
+// The rune catalogue: its face table, chart, picture files and the face lookup, and the
+// pictures stored as the screen's pixels. That the
 // painter still makes the committed picture files is tested with the other painters
 // (tests/tools/tst_painters).
 
 #include "runes/catalogue.h"
+#include "runes/rawpicture.h"
 #include "runes/resourcepicture.h"
 
 #include <QFile>
@@ -260,6 +262,43 @@ private Q_SLOTS:
                     QVERIFY2(inverted.index(x, 90 - y) == Black ||
                                  inverted.index(x, 89 - y) == Black,
                              qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    // A picture stored as the screen's pixels shows the very pixels it was made from, in
+    // place, or copied when they lie off a 32-bit boundary; bytes that are not such a
+    // picture show nothing.
+    void picturesStoredAsScreenPixels()
+    {
+        QImage picture(5, 3, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 0), qRgb(255, 255, 255)});
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, uint((x + y) % 3));
+        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+        const QByteArray stored = RawPicture::encode(picture);
+        QCOMPARE(stored.size(), RawPicture::HeaderSize + 5 * 3 * 4);
+
+        alignas(8) uchar room[256];
+        for (int shift : {0, 1, 2, 4}) {
+            std::memcpy(room + shift, stored.constData(), size_t(stored.size()));
+            const QImage shown = RawPicture::view(room + shift, stored.size());
+            QCOMPARE(shown, expected);
+            QCOMPARE(shown.constBits() == room + shift + RawPicture::HeaderSize, shift % 4 == 0);
+        }
+
+        const auto broken = [&](auto change) {
+            QByteArray bytes = stored;
+            change(bytes);
+            return RawPicture::view(reinterpret_cast<const uchar *>(bytes.constData()),
+                                    bytes.size());
+        };
+        QVERIFY(broken([](QByteArray &b) { b[0] = 'X'; }).isNull());
+        QVERIFY(broken([](QByteArray &b) { b.chop(1); }).isNull());
+        QVERIFY(broken([](QByteArray &b) { b.append('\0'); }).isNull());
+        QVERIFY(broken([](QByteArray &b) { b.truncate(RawPicture::HeaderSize - 1); }).isNull());
+        QVERIFY(broken([](QByteArray &b) { std::memset(b.data() + 8, 0, 4); }).isNull());
+        QVERIFY(broken([](QByteArray &b) { std::memset(b.data() + 12, 0xff, 4); }).isNull());
+        QVERIFY(RawPicture::view(nullptr, 0).isNull());
     }
 };
 

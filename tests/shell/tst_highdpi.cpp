@@ -187,7 +187,7 @@ private Q_SLOTS:
         QWidget *picture = control == window ? shown : shown->findChild<QWidget *>(control);
         QVERIFY(picture);
         const QImage drawn = control == QLatin1String("StarForm6")
-                                 ? resourcePicture(QStringLiteral(":/assets/splash.bmp"))
+                                 ? resourcePicture(StarForm6::PictureResource)
                                  : *qobject_cast<PictureControl *>(picture)->picture();
         verifyCrisp(shown, picture, drawn);
     }

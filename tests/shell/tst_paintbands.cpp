@@ -23,10 +23,17 @@ int threadCount()
 
 enum class Fill { Picture, Hatch };
 
+// A picture with a palette: the chart.
+const QImage &palettePicture()
+{
+    static const QImage picture = resourcePicture(QStringLiteral(":/assets/futharkchart.bmp"));
+    return picture;
+}
+
 // The area filled on a white image of `size` at `ratio`, in bands or whole.
 QImage filled(Fill fill, QSize size, const QRect &area, qreal ratio, bool banded)
 {
-    static const QImage picture = resourcePicture(QStringLiteral(":/assets/splash.bmp"));
+    const QImage &picture = palettePicture();
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
@@ -86,8 +93,8 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("ratio");
         for (Fill fill : {Fill::Picture, Fill::Hatch}) {
             for (const QRect &area :
-                 {QRect(0, 0, 451, 63), QRect(0, 0, 451, 64), QRect(0, 0, 451, 65),
-                  QRect(3, 7, 200, 129), QRect(0, 0, 451, 451), QRect(5, 11, 300, 300)}) {
+                 {QRect(0, 0, 365, 63), QRect(0, 0, 365, 64), QRect(0, 0, 365, 65),
+                  QRect(3, 7, 200, 129), QRect(0, 0, 365, 242), QRect(5, 11, 300, 200)}) {
                 for (qreal ratio : {1.0, 1.25, 2.0}) {
                     QTest::addRow("%s %dx%d at %d,%d, ratio %.2f",
                                   fill == Fill::Picture ? "picture" : "hatch", area.width(),
@@ -103,7 +110,8 @@ private Q_SLOTS:
         QFETCH(int, fill);
         QFETCH(QRect, area);
         QFETCH(qreal, ratio);
-        const QSize size(460, 470);
+        QCOMPARE(palettePicture().format(), QImage::Format_Indexed8);
+        const QSize size(380, 260);
         QCOMPARE(filled(Fill(fill), size, area, ratio, true),
                  filled(Fill(fill), size, area, ratio, false));
     }

@@ -5,6 +5,7 @@
 #include "controls/caption.h"
 #include "controls/dialogframe.h"
 #include "controls/programicon.h"
+#include "runes/resourcepicture.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
 #include "support/fakeseams.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
 #include <QtEndian>
@@ -146,7 +148,8 @@ private Q_SLOTS:
     // (its edge is tst_dialogframes' to check).
     void showsThePicture()
     {
-        const QImage picture(QStringLiteral(":/assets/splash.bmp"));
+        const QImage picture(QStringLiteral(SOURCE_ASSETS "/splash.bmp"));
+        QVERIFY(!picture.isNull());
         const QImage shown = m_splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect label = m_splash->findChild<QWidget *>(QStringLiteral("Label1"))->geometry();
         for (int y = 0; y < shown.height(); ++y) {
@@ -256,7 +259,7 @@ private Q_SLOTS:
     // palette of at most 256 colours, read here from its header.
     void pictureFormat()
     {
-        QFile file(QStringLiteral(":/assets/splash.bmp"));
+        QFile file(QStringLiteral(SOURCE_ASSETS "/splash.bmp"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
@@ -271,6 +274,18 @@ private Q_SLOTS:
         QCOMPARE(image.format(), QImage::Format_Indexed8);
         QVERIFY(image.colorCount() <= 256);
         QVERIFY(image.colorCount() > 16);
+    }
+
+    // The program stores the picture as the screen's pixels and shows those stored bytes
+    // where they lie: no decoded copy of them is made.
+    void showsTheStoredPixelsInPlace()
+    {
+        const QResource stored(StarForm6::PictureResource);
+        QVERIFY(stored.isValid());
+        const QImage shown = resourcePicture(StarForm6::PictureResource);
+        QCOMPARE(shown.size(), QSize(451, 451));
+        QVERIFY(shown.constBits() >= stored.data());
+        QVERIFY(shown.constBits() + shown.sizeInBytes() <= stored.data() + stored.size());
     }
 };
 
