@@ -1,30 +1,16 @@
 #pragma once
 
-#include <QByteArray>
+#include "runes/rawpictureformat.h"
+
 #include <QImage>
 
 #include <cstring>
 
 // A picture stored as the screen's own pixels, shown where it lies without being decoded: the
 // splash picture, drawn at start-up, where decoding it and converting its palette as it is
-// drawn held up the first paint by about a millisecond. The build makes it from the picture
-// (tools/rawpicture.cpp). Its bytes: "SKVRGB32", the width and the height as 32-bit numbers
-// in this machine's order, then the rows from the top, each pixel 32 bits, 0xffRRGGBB.
+// drawn held up the first paint by about a millisecond. The build makes it from the bitmap
+// (tools/rawpicture.cpp); its layout is in runes/rawpictureformat.h.
 namespace RawPicture {
-
-inline constexpr char Magic[8] = {'S', 'K', 'V', 'R', 'G', 'B', '3', '2'};
-inline constexpr qsizetype HeaderSize = 16;
-
-inline QByteArray encode(const QImage &picture)
-{
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    QByteArray bytes(Magic, sizeof Magic);
-    const quint32 size[2] = {quint32(pixels.width()), quint32(pixels.height())};
-    bytes.append(reinterpret_cast<const char *>(size), sizeof size);
-    for (int y = 0; y < pixels.height(); ++y)
-        bytes.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), pixels.width() * 4);
-    return bytes;
-}
 
 // The picture that `bytes` hold, showing them in place, or a copy of them should they lie
 // where 32-bit pixels cannot be read; a null picture if they hold none.

@@ -275,7 +275,12 @@ private Q_SLOTS:
             for (int x = 0; x < picture.width(); ++x)
                 picture.setPixel(x, y, uint((x + y) % 3));
         const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
-        const QByteArray stored = RawPicture::encode(picture);
+        QByteArray stored(RawPicture::Magic, sizeof RawPicture::Magic);
+        const quint32 size[2] = {quint32(expected.width()), quint32(expected.height())};
+        stored.append(reinterpret_cast<const char *>(size), sizeof size);
+        for (int y = 0; y < expected.height(); ++y)
+            stored.append(reinterpret_cast<const char *>(expected.constScanLine(y)),
+                          expected.width() * 4);
         QCOMPARE(stored.size(), RawPicture::HeaderSize + 5 * 3 * 4);
 
         alignas(8) uchar room[256];
