@@ -47,8 +47,7 @@ int main(int argc, char *argv[])
     // catalogue's pictures are decoded only then, so the splash shows without waiting.
     std::unique_ptr<const Catalogue> catalogue;
     std::unique_ptr<Runcstfrm> mainWindow;
-    StarForm6 *splash = nullptr;
-    splash = new StarForm6([&] {
+    StarForm6 *splash = new StarForm6([&] {
         catalogue = std::make_unique<const Catalogue>();
         mainWindow = std::make_unique<Runcstfrm>(*catalogue, seams);
         QObject::connect(mainWindow.get(), &Runcstfrm::programEnded, &app, &QCoreApplication::quit,
