@@ -5,22 +5,15 @@
 # opens every information window, and once on a virtual X display, where the splash and
 # then the main window must appear (with ImageMagick's import, a screenshot of each is kept).
 #
-#   scripts/check-deb.sh [--ci] [BUILD]     (as root; reaches Debian's package mirror)
+#   scripts/check-deb.sh [BUILD]     (as root; reaches Debian's package mirror)
 #
-# The package is made afresh from BUILD with cpack. With --ci it runs only where CI=true and
-# otherwise says it was skipped (exit 77): ctest runs it so, as the test check_deb.
+# The package is made afresh from BUILD with cpack. ctest runs it as the test check_deb,
+# through scripts/ci-only.sh: only where CI=true.
 #
 # Downloaded packages are kept in SKELVANE_DEB_CACHE (default /var/cache/skelvane-check-deb)
 # for the next run. The clean system is removed at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ "${1:-}" = "--ci" ]; then
-  shift
-  if [ "${CI:-}" != "true" ]; then
-    echo "check-deb: skipped outside CI (CI=true runs it; so does scripts/check-deb.sh by hand)"
-    exit 77
-  fi
-fi
 build=$(cd "${1:-build}" && pwd)
 cache=${SKELVANE_DEB_CACHE:-/var/cache/skelvane-check-deb}
 shots=$build/check-deb

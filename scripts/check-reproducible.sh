@@ -4,22 +4,15 @@
 # from a clone of the repository's HEAD at another path, later, under another umask, time
 # zone and locale. On a difference it names the members and the files that differ.
 #
-#   scripts/check-reproducible.sh [--ci] [BUILD]
+#   scripts/check-reproducible.sh [BUILD]
 #
 # The second build takes as long as building the program (five minutes or more on two
-# cores). With --ci it runs only where CI=true and otherwise says it was skipped (exit 77):
-# ctest runs it so, as the test check_reproducible. It compares with HEAD, so run it on a
-# working tree without uncommitted changes (CI's fresh clone).
+# cores). ctest runs it as the test check_reproducible, through scripts/ci-only.sh: only
+# where CI=true. It compares with HEAD, so run it on a working tree without uncommitted
+# changes (CI's fresh clone).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
-if [ "${1:-}" = "--ci" ]; then
-  shift
-  if [ "${CI:-}" != "true" ]; then
-    echo "check-reproducible: skipped outside CI (CI=true runs it; so does scripts/check-reproducible.sh by hand)"
-    exit 77
-  fi
-fi
 build=$(cd "${1:-build}" && pwd)
 [ -f "$build/CPackConfig.cmake" ] || { echo "check-reproducible: $build is not configured" >&2; exit 2; }
 command -v git >/dev/null || { echo "check-reproducible: needs git" >&2; exit 2; }
