@@ -28,7 +28,6 @@ DisplayState reading()
 }
 
 const QDateTime Moment(QDate(2026, 6, 3), QTime(14, 5, 9));
-constexpr int PrintTimeout = 60000;
 
 } // namespace
 
@@ -48,8 +47,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        if (m_queue.available())
-            m_queue.restore();
+        m_queue.restoreIfAvailable();
     }
 
     // One page reaches the queue and reads back with its lines, sizes and blanks.

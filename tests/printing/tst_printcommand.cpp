@@ -21,12 +21,6 @@
 
 #include <memory>
 
-namespace {
-
-constexpr int PrintTimeout = 60000;
-
-} // namespace
-
 class TestPrintCommand : public QObject
 {
     Q_OBJECT
@@ -100,16 +94,14 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
-        if (m_queue.available())
-            QVERIFY(m_queue.reset(PrintTimeout));
+        QVERIFY(m_queue.resetIfAvailable());
         m_fixture.start({.printer = &m_printer});
     }
 
     void cleanup()
     {
         m_fixture.stop();
-        if (m_queue.available())
-            m_queue.restore();
+        m_queue.restoreIfAvailable();
     }
 
     // With no reading on the blackboard PRINT refuses with its message box, prints

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int PrintTimeout = 60000;
-
 struct PdfFont
 {
     QString name;
@@ -65,16 +63,14 @@ class TestPrintedRunes : public QObject
 private Q_SLOTS:
     void init()
     {
-        if (m_queue.available())
-            QVERIFY(m_queue.reset(PrintTimeout));
+        QVERIFY(m_queue.resetIfAvailable());
         m_fixture.start({.printer = &m_printer});
     }
 
     void cleanup()
     {
         m_fixture.stop();
-        if (m_queue.available())
-            m_queue.restore();
+        m_queue.restoreIfAvailable();
     }
 
     // A reading of "FUTHARK" and then one of the stones' letters typed as the subject, each

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int PrintTimeout = 60000;
-
 // The files mapped into this process whose paths contain `name`.
 QStringList mapped(const QString &name)
 {
@@ -89,8 +87,7 @@ private Q_SLOTS:
     {
         m_fixture.stop();
         m_printer.reset();
-        if (m_queue.available())
-            m_queue.restore();
+        m_queue.restoreIfAvailable();
     }
 
     // No module where the printer looks, or a file of its name that is no library: the

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int PrintTimeout = 60000;
-
 QString surrogate(char16_t unit)
 {
     return QString(QChar(unit));
@@ -137,8 +135,7 @@ class TestHostileInput : public QObject
 private Q_SLOTS:
     void init()
     {
-        if (m_queue.available())
-            QVERIFY(m_queue.reset(PrintTimeout));
+        QVERIFY(m_queue.resetIfAvailable());
         m_fixture.start({.printer = &m_printer});
     }
 

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr qint64 DefaultActions = 1000;
-constexpr int PrintTimeout = 60000;
 
 // Fake: the system's open action, which a test machine cannot carry out; counts the calls.
 class CountingUrlOpener : public UrlOpener

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int PrintTimeout = 60000;
 const QString Vanishing = QStringLiteral("skelvane_vanishing");
 
 // Whether this process has mounts of its own, so that a test may mount a small file system
@@ -161,8 +160,7 @@ private Q_SLOTS:
         m_printer.vanish = nullptr;
         m_printer.checkPassed = false;
         m_folder = std::make_unique<QTemporaryDir>();
-        if (m_queue.available())
-            QVERIFY(m_queue.reset(PrintTimeout));
+        QVERIFY(m_queue.resetIfAvailable());
         m_fixture.start({.printer = &m_printer});
     }
 

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+// How long a test waits for a print job to reach the queue's PDF folder, or for the queue to
+// fall idle: generous, for a loaded machine.
+inline constexpr int PrintTimeout = 60000;
+
 // The virtual PDF queue that scripts/cups-test-env.sh sets up, on a CUPS server of its own,
 // as the default printer. It writes each page it prints as a PDF file into a folder.
 class CupsTestQueue
@@ -35,6 +39,14 @@ public:
     // As a test begins: restored, idle within `timeoutMs`, its PDF folder empty; false with
     // a warning when the queue cannot be restored or stays busy.
     bool reset(int timeoutMs) const;
+    // The same as a test begins and ends, where the queue is available; elsewhere nothing
+    // to do (true).
+    bool resetIfAvailable() const { return !available() || reset(PrintTimeout); }
+    void restoreIfAvailable() const
+    {
+        if (available())
+            restore();
+    }
 
     // Another queue on the same server, writing to the same folder; removing a queue and
     // choosing the default printer, as an administrator does with lpadmin.
