@@ -97,8 +97,6 @@ QList<std::pair<QString, Branch>> branches()
     };
 }
 
-const QDateTime Moment(QDate(2026, 6, 3), QTime(14, 5, 9));
-
 // The texts of every field of the main window, shown or not.
 QStringList fieldTexts(const WindowFixture &fixture)
 {
@@ -172,7 +170,7 @@ private Q_SLOTS:
         QFETCH(Branch, branch);
         if (!m_queue.available())
             QSKIP(CupsTestQueue::skipReason());
-        const PrintedPage page = printedPage(DisplayState(), Moment, QLocale::c());
+        const PrintedPage page = printedPage(DisplayState(), SampleMoment, QLocale::c());
 
         const Printer::Result result = printerFor(branch).print(page);
 
@@ -198,7 +196,7 @@ private Q_SLOTS:
         CupsLibrary library(name, version);
         CupsPrinter printer(library);
         const Printer::Result result =
-            printer.print(printedPage(DisplayState(), Moment, QLocale::c()));
+            printer.print(printedPage(DisplayState(), SampleMoment, QLocale::c()));
         QVERIFY(!result.taken);
         QCOMPARE(result.problem,
                  QStringLiteral("Printing is not available: the CUPS library is missing."));

@@ -12,25 +12,6 @@
 #include <QDateTime>
 #include <QLocale>
 
-namespace {
-
-DisplayState reading()
-{
-    DisplayState state;
-    state.presentHeading = QStringLiteral("CURRENTLY");
-    state.presentReading = QStringLiteral("YOU ARE THINKING TOO MUCH ABOUT YOURSELF.");
-    state.actionHeading = QStringLiteral("THE RUNES SUGGEST");
-    state.actionReading = QStringLiteral("THAT YOU DO NOT RESIST CHANGE.");
-    state.futureHeading = QStringLiteral("IN THE FUTURE");
-    state.futureReading = QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE.");
-    state.assessedSubject = QStringLiteral(" LOVE ");
-    return state;
-}
-
-const QDateTime Moment(QDate(2026, 6, 3), QTime(14, 5, 9));
-
-} // namespace
-
 class TestCupsPrinter : public QObject
 {
     Q_OBJECT
@@ -45,15 +26,12 @@ private Q_SLOTS:
         QVERIFY(m_queue.reset(PrintTimeout));
     }
 
-    void cleanup()
-    {
-        m_queue.restoreIfAvailable();
-    }
+    void cleanup() { m_queue.restoreIfAvailable(); }
 
     // One page reaches the queue and reads back with its lines, sizes and blanks.
     void printsThePage()
     {
-        const PrintedPage page = printedPage(reading(), Moment, QLocale::system());
+        const PrintedPage page = printedPage(sampleReading(), SampleMoment, QLocale::system());
         CupsPrinter printer;
         const Printer::Result result = printer.print(page);
         QVERIFY2(result.taken, qPrintable(result.problem));
@@ -68,8 +46,8 @@ private Q_SLOTS:
     {
         CupsPrinter printer;
         const QLocale locale(QStringLiteral("en_GB"));
-        const PrintedPage first = printedPage(reading(), Moment, locale);
-        const PrintedPage second = printedPage(reading(), Moment.addSecs(61), locale);
+        const PrintedPage first = printedPage(sampleReading(), SampleMoment, locale);
+        const PrintedPage second = printedPage(sampleReading(), SampleMoment.addSecs(61), locale);
         QVERIFY(printer.print(first).taken);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1, PrintTimeout);
         const QString firstFile = m_queue.pdfFiles().constFirst();
@@ -104,7 +82,7 @@ private Q_SLOTS:
         const int jobsBefore = m_queue.jobCount();
         CupsPrinter printer;
         const Printer::Result result =
-            printer.print(printedPage(reading(), Moment, QLocale::system()));
+            printer.print(printedPage(sampleReading(), SampleMoment, QLocale::system()));
         QVERIFY(!result.taken);
         QCOMPARE(result.problem, problem.arg(m_queue.name()));
         QCOMPARE(m_queue.jobCount(), jobsBefore);

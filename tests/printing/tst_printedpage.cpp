@@ -18,27 +18,6 @@ namespace {
 
 const QString Guidance = QStringLiteral("WITH REGARD TO THE ISSUE IN HAND.");
 
-// The blackboard as an analysis of a spread leaves it.
-DisplayState reading(const QString &assessedSubject)
-{
-    DisplayState state;
-    state.title = QStringLiteral(" DATE 03/06/2026");
-    state.message = QStringLiteral("ANALYSIS COMPLETE");
-    state.opening = QStringLiteral("THIS RUNE SPREAD APPEARS TO SAY THAT");
-    state.presentHeading = QStringLiteral("CURRENTLY");
-    state.presentReading = QStringLiteral("YOU ARE THINKING TOO MUCH ABOUT YOURSELF.");
-    state.actionHeading = QStringLiteral("THE RUNES SUGGEST");
-    state.actionReading = QStringLiteral("THAT YOU DO NOT RESIST CHANGE.");
-    state.futureHeading = QStringLiteral("IN THE FUTURE");
-    state.futureReading = QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE.");
-    state.odds = QStringLiteral("1722 : 1");
-    state.assessedSubject = assessedSubject;
-    state.stateMarker = QStringLiteral("1");
-    return state;
-}
-
-const QDateTime Moment(QDate(2026, 6, 3), QTime(14, 5, 9));
-
 } // namespace
 
 class TestPrintedPage : public QObject
@@ -63,17 +42,17 @@ private Q_SLOTS:
         const QTime afternoon(15, 4, 9);
         QTest::newRow("LOVE icon, British English")
             << " LOVE "
-            << "en_GB" << Moment.time() << "SKELVANE - Wednesday, 3 June 2026"
+            << "en_GB" << SampleMoment.time() << "SKELVANE - Wednesday, 3 June 2026"
             << "RUNES CAST AT - 14:05:09"
             << "ASSESSMENT -  LOVE ";
         QTest::newRow("typed subject, American English")
             << "my house"
-            << "en_US" << Moment.time() << "SKELVANE - Wednesday, June 3, 2026"
+            << "en_US" << SampleMoment.time() << "SKELVANE - Wednesday, June 3, 2026"
             << "RUNES CAST AT - 2:05:09 PM"
             << "ASSESSMENT - my house";
         QTest::newRow("empty subject, German")
             << ""
-            << "de_DE" << Moment.time() << "SKELVANE - Mittwoch, 3. Juni 2026"
+            << "de_DE" << SampleMoment.time() << "SKELVANE - Mittwoch, 3. Juni 2026"
             << "RUNES CAST AT - 14:05:09"
             << "ASSESSMENT - ";
         // The time of day in the locale's order and separators, with seconds, without
@@ -147,8 +126,8 @@ private Q_SLOTS:
             {"Skelvane v.4.0          " SKELVANE_WEB_PAGE, 8},
             {"", 8},
         };
-        const PrintedPage page =
-            printedPage(reading(subject), QDateTime(Moment.date(), time), QLocale(locale));
+        const PrintedPage page = printedPage(sampleReading(subject),
+                                             QDateTime(SampleMoment.date(), time), QLocale(locale));
         QCOMPARE(page.size(), expected.size());
         for (int i = 0; i < page.size(); ++i) {
             QCOMPARE(page[i].text, expected[i].text);
@@ -159,11 +138,11 @@ private Q_SLOTS:
     // Each run prints the moment it runs at; the fields it prints come as they stand.
     void linesFollowTheMomentAndTheFields()
     {
-        DisplayState state = reading(QStringLiteral(" WORK "));
+        DisplayState state = sampleReading(QStringLiteral(" WORK "));
         state.futureReading = QStringLiteral("      ");
         const QLocale locale(QStringLiteral("en_GB"));
-        const PrintedPage first = printedPage(state, Moment, locale);
-        const PrintedPage later = printedPage(state, Moment.addDays(1).addSecs(3600), locale);
+        const PrintedPage first = printedPage(state, SampleMoment, locale);
+        const PrintedPage later = printedPage(state, SampleMoment.addDays(1).addSecs(3600), locale);
         QCOMPARE(first[1].text, QStringLiteral("SKELVANE - Wednesday, 3 June 2026"));
         QCOMPARE(later[1].text, QStringLiteral("SKELVANE - Thursday, 4 June 2026"));
         QCOMPARE(later[3].text, QStringLiteral("RUNES CAST AT - 15:05:09"));
@@ -175,14 +154,14 @@ private Q_SLOTS:
     // left of the brackets, blanks or comma that joined the zone to the time.
     void timeInEveryLocale()
     {
-        const QDateTime now(Moment.date(), QTime(10, 16, 47));
+        const QDateTime now(SampleMoment.date(), QTime(10, 16, 47));
         const QString zone = now.timeZoneAbbreviation();
         QVERIFY(!zone.isEmpty());
         const QString prefix = QStringLiteral("RUNES CAST AT - ");
         const QList<QLocale> locales = QLocale::matchingLocales(
             QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         for (const QLocale &locale : locales) {
-            const QString line = printedPage(reading(QString()), now, locale)[3].text;
+            const QString line = printedPage(sampleReading(QString()), now, locale)[3].text;
             const QString where = locale.name() + QStringLiteral(": ") + line;
             QVERIFY2(line.startsWith(prefix), qPrintable(where));
             const QString time = line.mid(prefix.size());
@@ -225,7 +204,7 @@ private Q_SLOTS:
         QFETCH(QString, futureHeading);
         QFETCH(QString, presentReading);
         QFETCH(PrintRefusal, refusal);
-        DisplayState state = reading(QStringLiteral(" LOVE "));
+        DisplayState state = sampleReading(QStringLiteral(" LOVE "));
         state.futureHeading = futureHeading;
         state.presentReading = presentReading;
         QCOMPARE(printRefusal(state), refusal);
@@ -253,7 +232,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, subject);
         const PrintedPage page =
-            printedPage(reading(subject), Moment, QLocale(QStringLiteral("en_GB")));
+            printedPage(sampleReading(subject), SampleMoment, QLocale(QStringLiteral("en_GB")));
         const QString file = m_folder.filePath(QStringLiteral("page.pdf"));
         QVERIFY(writePrintedPagePdf(page, file));
         const QString problem = checkPrintedPdf(PdfText::read(file), page);
@@ -278,7 +257,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, pointSize);
         const PrintedPage page =
-            printedPage(reading(" LOVE "), Moment, QLocale(QStringLiteral("en_GB")));
+            printedPage(sampleReading(" LOVE "), SampleMoment, QLocale(QStringLiteral("en_GB")));
         PrintedPage wrong = page;
         wrong[line] = {text, pointSize};
         const QString file = m_folder.filePath(QStringLiteral("wrong.pdf"));
@@ -293,10 +272,10 @@ private Q_SLOTS:
     // A reading too wide for the paper wraps onto the next line: no word is lost or cut.
     void longLineWraps()
     {
-        DisplayState state = reading(QStringLiteral(" LOVE "));
+        DisplayState state = sampleReading(QStringLiteral(" LOVE "));
         state.presentReading =
             QString(QStringLiteral("A VERY LONG READING ")).repeated(8).trimmed();
-        const PrintedPage page = printedPage(state, Moment, QLocale(QStringLiteral("en_GB")));
+        const PrintedPage page = printedPage(state, SampleMoment, QLocale(QStringLiteral("en_GB")));
         const QString file = m_folder.filePath(QStringLiteral("long.pdf"));
         QVERIFY(writePrintedPagePdf(page, file));
         const PdfText pdf = PdfText::read(file);
@@ -324,7 +303,7 @@ private Q_SLOTS:
     void unwritablePdf()
     {
         const PrintedPage page =
-            printedPage(reading(" LOVE "), Moment, QLocale(QStringLiteral("en_GB")));
+            printedPage(sampleReading(" LOVE "), SampleMoment, QLocale(QStringLiteral("en_GB")));
         QFile plain(m_folder.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();

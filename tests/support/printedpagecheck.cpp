@@ -1,5 +1,7 @@
 #include "support/printedpagecheck.h"
 
+#include "core/displaystate.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -111,4 +113,22 @@ QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page)
                 .arg(to - from);
     }
     return {};
+}
+
+DisplayState sampleReading(const QString &assessedSubject)
+{
+    DisplayState state;
+    state.title = QStringLiteral(" DATE 03/06/2026");
+    state.message = QStringLiteral("ANALYSIS COMPLETE");
+    state.opening = QStringLiteral("THIS RUNE SPREAD APPEARS TO SAY THAT");
+    state.presentHeading = QStringLiteral("CURRENTLY");
+    state.presentReading = QStringLiteral("YOU ARE THINKING TOO MUCH ABOUT YOURSELF.");
+    state.actionHeading = QStringLiteral("THE RUNES SUGGEST");
+    state.actionReading = QStringLiteral("THAT YOU DO NOT RESIST CHANGE.");
+    state.futureHeading = QStringLiteral("IN THE FUTURE");
+    state.futureReading = QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE.");
+    state.odds = QStringLiteral("1722 : 1");
+    state.assessedSubject = assessedSubject;
+    state.stateMarker = QStringLiteral("1");
+    return state;
 }

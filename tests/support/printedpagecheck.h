@@ -3,6 +3,10 @@
 #include "printing/printedpage.h"
 #include "support/pdftext.h"
 
+#include <QDateTime>
+
+struct DisplayState;
+
 // Compares a PDF file's text, as poppler reads it back, with the page it should show:
 // - one page, and the page's non-empty lines in their order (a PDF keeps no blanks, so
 //   runs of blanks count as one and leading and trailing blanks as none);
@@ -13,3 +17,9 @@
 //   stand apart on the page, empty ones included.
 // Returns what differs first, or an empty text when the file shows the page.
 QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page);
+
+// The blackboard as an analysis of a spread leaves it, on the day of SampleMoment, with
+// the given subject as the reading assessed it (blanks and all).
+DisplayState sampleReading(const QString &assessedSubject = QStringLiteral(" LOVE "));
+// A moment to print at: a Wednesday afternoon.
+inline const QDateTime SampleMoment(QDate(2026, 6, 3), QTime(14, 5, 9));
