@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace Palette {
 inline const QColor Black(0, 0, 0);
 inline const QColor White(255, 255, 255);
@@ -25,3 +27,7 @@ inline const QColor LinkBlue(0, 0, 192);     // About's link line
 inline const QColor Red(255, 0, 0);          // Help's pointer lines
 inline const QColor DarkRed(192, 0, 0);      // Help's darker pointer lines
 } // namespace Palette
+
+// Fills a window's or a panel's ground with one of the colours above: the ground behind
+// its controls, painted before them.
+void fillGround(QWidget *widget, const QColor &colour);

@@ -92,10 +92,7 @@ Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent) : QWidget(parent, Frame),
     setAccessibleName(QStringLiteral("About Skelvane"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(Size.width()), pixels(Size.height()));
-    setAutoFillBackground(true);
-    QPalette paper = palette();
-    paper.setColor(QPalette::Window, Palette::White);
-    setPalette(paper);
+    fillGround(this, Palette::White);
 
     const Controls controls = build(table(), this);
     connect(controls.get<PictureControl>("Image2"), &PictureControl::clicked, this,

@@ -104,10 +104,7 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow) : QWidget(mainWindow, Frame), m_mainWi
     setAccessibleName(QStringLiteral("Futhark chart"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(Size.width()), pixels(Size.height()));
-    setAutoFillBackground(true);
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, Palette::Paper);
-    setPalette(ground);
+    fillGround(this, Palette::Paper);
 
     const Controls controls = build(table(), this);
     connect(controls.get<PictureControl>("Image1"), &PictureControl::clicked, this,

@@ -124,10 +124,7 @@ Runhlpfrm::Runhlpfrm(QWidget *parent) : QWidget(parent, Frame)
     setAttribute(Qt::WA_DeleteOnClose);
     // The frame is sizable, but nothing follows it: a larger window shows more grey.
     resize(pixels(Size.width()), pixels(Size.height()));
-    setAutoFillBackground(true);
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, Palette::Silver);
-    setPalette(ground);
+    fillGround(this, Palette::Silver);
     setFont(Control::font(bold(), font()));
 
     const Controls controls = build(table(), this);

@@ -103,10 +103,7 @@ Runmalfrm::Runmalfrm(MessageBoxes &messages, QWidget *parent)
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(Size.width()), pixels(Size.height()));
-    setAutoFillBackground(true);
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, Palette::Paper);
-    setPalette(ground);
+    fillGround(this, Palette::Paper);
 
     const Controls controls = build(table(), this);
     for (std::size_t index = 0; index < paragraphNames.size(); ++index) {

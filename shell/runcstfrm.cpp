@@ -81,10 +81,7 @@ void Runcstfrm::buildControls()
     mat->setObjectName(QStringLiteral("mat"));
     mat->setAccessibleName(QStringLiteral("Casting mat"));
     mat->setFixedSize(pixels(MatSize.width()), pixels(MatSize.height()));
-    mat->setAutoFillBackground(true);
-    QPalette ground = mat->palette();
-    ground.setColor(QPalette::Window, Palette::Maroon);
-    mat->setPalette(ground);
+    fillGround(mat, Palette::Maroon);
     mat->setCursor(iconPointer());
     setCentralWidget(mat);
 

@@ -56,10 +56,7 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(Size.width()), pixels(Size.height()));
-    setAutoFillBackground(true);
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, Palette::White);
-    setPalette(ground);
+    fillGround(this, Palette::White);
 
     const Controls controls = build(table(), this);
     // A click on the version is a click on the window: it lies on the picture and looks
