@@ -37,7 +37,7 @@ QWidget *bareWindow(const char *name, QWidget *owner, Qt::WindowFlags frame, QSi
     auto *window = new QWidget(owner, frame);
     window->setObjectName(QString::fromLatin1(name));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setFixedSize(pixels(twips.width()), pixels(twips.height()));
+    window->setFixedSize(twipsSize(twips));
     auto *line = new QLabel(text, window);
     line->move(10, 10);
     return window;
@@ -52,7 +52,7 @@ public:
         setObjectName(QStringLiteral("floor"));
         setWindowFlags(Runcstfrm::Frame);
         auto *mat = new QWidget(this);
-        mat->setFixedSize(pixels(Runcstfrm::MatSize.width()), pixels(Runcstfrm::MatSize.height()));
+        mat->setFixedSize(twipsSize(Runcstfrm::MatSize));
         auto *line = new QLabel(QStringLiteral("Skelvane"), mat);
         line->move(10, 10);
         (new QLineEdit(mat))->setGeometry(10, 40, 200, 24);

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QtMath>
 
 // The windows' tables give places in twips; 15 twips make a pixel at 96 dpi.
@@ -20,4 +21,9 @@ inline QRect twipsRect(int left, int top, int width, int height)
 inline QPoint twipsPoint(QPoint twips)
 {
     return QPoint(pixels(twips.x()), pixels(twips.y()));
+}
+
+inline QSize twipsSize(QSize twips)
+{
+    return QSize(pixels(twips.width()), pixels(twips.height()));
 }

@@ -91,7 +91,7 @@ Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent) : QWidget(parent, Frame),
     setObjectName(QStringLiteral("Abtrnfrm"));
     setAccessibleName(QStringLiteral("About Skelvane"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(Size.width()), pixels(Size.height()));
+    setFixedSize(twipsSize(Size));
     fillGround(this, Palette::White);
 
     const Controls controls = build(table(), this);

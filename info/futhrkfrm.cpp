@@ -103,7 +103,7 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow) : QWidget(mainWindow, Frame), m_mainWi
     setObjectName(QStringLiteral("Futhrkfrm"));
     setAccessibleName(QStringLiteral("Futhark chart"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(Size.width()), pixels(Size.height()));
+    setFixedSize(twipsSize(Size));
     fillGround(this, Palette::Paper);
 
     const Controls controls = build(table(), this);

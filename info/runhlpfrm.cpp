@@ -123,7 +123,7 @@ Runhlpfrm::Runhlpfrm(QWidget *parent) : QWidget(parent, Frame)
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     // The frame is sizable, but nothing follows it: a larger window shows more grey.
-    resize(pixels(Size.width()), pixels(Size.height()));
+    resize(twipsSize(Size));
     fillGround(this, Palette::Silver);
     setFont(Control::font(bold(), font()));
 

@@ -102,7 +102,7 @@ Runmalfrm::Runmalfrm(MessageBoxes &messages, QWidget *parent)
     setWindowTitle(QStringLiteral("Information"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(Size.width()), pixels(Size.height()));
+    setFixedSize(twipsSize(Size));
     fillGround(this, Palette::Paper);
 
     const Controls controls = build(table(), this);

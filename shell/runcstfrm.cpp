@@ -80,7 +80,7 @@ void Runcstfrm::buildControls()
     auto *mat = new QWidget(this);
     mat->setObjectName(QStringLiteral("mat"));
     mat->setAccessibleName(QStringLiteral("Casting mat"));
-    mat->setFixedSize(pixels(MatSize.width()), pixels(MatSize.height()));
+    mat->setFixedSize(twipsSize(MatSize));
     fillGround(mat, Palette::Maroon);
     mat->setCursor(iconPointer());
     setCentralWidget(mat);

@@ -55,7 +55,7 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
     setAccessibleName(Product::Name + QLatin1Char(' ') + Product::Version);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixels(Size.width()), pixels(Size.height()));
+    setFixedSize(twipsSize(Size));
     fillGround(this, Palette::White);
 
     const Controls controls = build(table(), this);
