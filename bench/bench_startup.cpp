@@ -6,6 +6,7 @@
 //
 //   bench_startup [ROUNDS]     (platform from QT_QPA_PLATFORM: offscreen, or xcb under Xvfb)
 
+#include "figures.h"
 #include "probedrun.h"
 
 #include <algorithm>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 struct Startup
 {

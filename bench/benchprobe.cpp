@@ -16,6 +16,8 @@
 // program's handlers by their names (Form_Click, Command1_Click, ...); when one is missing
 // it writes "error" and what is missing, and ends the program with status 3.
 
+#include "figures.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QExposeEvent>
@@ -27,18 +29,10 @@
 
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <set>
 #include <unistd.h>
 
 namespace {
-
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 void report(const QByteArray &line)
 {

@@ -1,10 +1,11 @@
 #include "probedrun.h"
 
+#include "figures.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -15,13 +16,6 @@
 extern char **environ;
 
 namespace {
-
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 constexpr int ProbeFd = 3;
 
