@@ -125,6 +125,13 @@ struct Row
 
 using Table = std::span<const Row>;
 
+// The window's own raised edge (controls/dialogframe.h), over the whole window whatever its
+// size: the last row of a window without a title bar, so that it lies in front of everything.
+inline Row dialogFrameRow()
+{
+    return {.name = "DialogFrame", .kind = Kind::Frame, .place = {}, .decoration = true};
+}
+
 // The dynamic property that carries a row's role to the accessibility factory
 // (controls/accessiblenames.h).
 inline constexpr char RoleProperty[] = "skelvaneAccessibleRole";

@@ -77,11 +77,7 @@ Control::Table Abtrnfrm::table()
          .role = QAccessible::Link,
          .action = {.gesture = Gesture::Click,
                     .description = QStringLiteral("Visit the web site and close About Skelvane")}},
-        // The window's own raised edge, in front of everything (see controls/dialogframe.h).
-        {.name = "DialogFrame",
-         .kind = Kind::Frame,
-         .place = {}, // the whole window, whatever its size
-         .decoration = true},
+        dialogFrameRow(),
     };
     return rows;
 }

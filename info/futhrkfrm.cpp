@@ -87,11 +87,7 @@ Control::Table Futhrkfrm::table()
                  .kind = Kind::PushButton,
                  .place = {-100, 2520, 96, 450},
                  .accessibleName = QStringLiteral("Close the chart")},
-                // The window's own raised edge, in front of everything.
-                {.name = "DialogFrame",
-                 .kind = Kind::Frame,
-                 .place = {}, // the whole window, whatever its size
-                 .decoration = true},
+                dialogFrameRow(),
             });
         return made;
     }();

@@ -34,11 +34,7 @@ Control::Table StarForm6::table()
          .kind = Kind::CommandButton,
          .place = {-400, 5328, 90, 195},
          .accessibleName = QStringLiteral("Go on to the casting mat")},
-        // The window's own raised edge, in front of everything (see controls/dialogframe.h).
-        {.name = "DialogFrame",
-         .kind = Kind::Frame,
-         .place = {}, // the whole window, whatever its size
-         .decoration = true},
+        dialogFrameRow(),
     };
     return rows;
 }
