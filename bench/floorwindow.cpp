@@ -12,10 +12,11 @@
 //                         the same, every text in Qt's default face
 //
 // The sizes and frames are skelvane's own, from its windows' classes. With --five, so are
-// the faces: no program can show a window's text in a face without loading that face, so
-// each window's line (and the main window's line edit) is set in the face most of that
-// window's text is set in. The menu bar and the buttons keep the default face, as
-// skelvane's menu bar and most of its buttons do.
+// the faces, as no program can show a window's text in a face without loading that face:
+// the main window's line is set in the face of its captions and its line edit in the bold
+// of the subject box; each information window's line in the face of its body text. The
+// menu bar and the buttons keep Qt's default face, as skelvane's menu bar and its
+// information windows' buttons do.
 
 #include "controls/fonts.h"
 #include "controls/twips.h"
