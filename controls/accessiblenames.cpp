@@ -1,10 +1,12 @@
 #include "controls/accessiblenames.h"
 
 #include "controls/controltable.h"
+#include "controls/lineeditaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -151,6 +153,10 @@ QAccessibleInterface *programControl(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    // Every text box of the program, its own and those of Qt's dialogs, answers every query
+    // of its text (Qt's own interface can loop for ever).
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(widget))
+        return new LineEditAccessible(lineEdit);
     QAccessible::Role role = QAccessible::NoRole;
     // A control made from a window's table carries the role its row gives.
     if (const QVariant given = widget->property(Control::RoleProperty); given.isValid())

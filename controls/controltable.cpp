@@ -158,9 +158,25 @@ Controls build(Table table, QWidget *parent)
         // field's text is its value, so its name stays as the row gives it.
         if (!row.accessibleName.isEmpty() && !(row.shows && qobject_cast<QLabel *>(widget)))
             widget->setAccessibleName(row.accessibleName);
+        if (!row.description.isEmpty())
+            widget->setAccessibleDescription(row.description);
         if (row.hidden || row.kind == Kind::Hidden)
             widget->hide();
         controls.add(row.name, widget);
+    }
+    for (const Row &row : table) {
+        if (!row.labelFor)
+            continue;
+        QWidget *label = controls.find(row.name);
+        QWidget *named = controls.find(row.labelFor);
+        if (!named)
+            qFatal("Control::build: %s names %s, which has no row", row.name, row.labelFor);
+        if (auto *caption = qobject_cast<QLabel *>(label)) {
+            caption->setBuddy(named);
+        } else {
+            label->setProperty(LabelForProperty, QVariant::fromValue<QObject *>(named));
+            named->setProperty(LabelledByProperty, QVariant::fromValue<QObject *>(label));
+        }
     }
     return controls;
 }

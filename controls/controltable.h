@@ -112,10 +112,16 @@ struct Row
     // state (`shows`), a caption's name is followed by the text it shows ("Title line: ...");
     // a field's text is its value, read after its name. Empty: the control's own text.
     QString accessibleName = {};
+    // What a screen reader reads after the name: how the control is used, where that is
+    // more than a look tells.
+    QString description = {};
     // The role assistive technology is told; NoRole: the role of the control's kind
     // (a picture or a shape is a graphic, a line a separator, the rest as Qt has them).
     QAccessible::Role role = QAccessible::NoRole;
     Action action = {};
+    // The control this one names, as a caption names a field: a screen reader reads the two
+    // as one line, and this one only as the other's label.
+    const char *labelFor = nullptr;
     QString DisplayState::*shows = nullptr; // the member of the display state it shows
     bool hidden = false;                    // made, but never shown
     // Drawn only to be seen (a band, a line, a ruling, a frame, a cover): assistive
@@ -140,6 +146,10 @@ inline constexpr char RoleProperty[] = "skelvaneAccessibleRole";
 inline constexpr char ActionProperty[] = "skelvaneAccessibleAction";
 inline constexpr char ActionDescriptionProperty[] = "skelvaneAccessibleActionDescription";
 inline constexpr char UnexposedProperty[] = "skelvaneUnexposed";
+// The dynamic properties that tie a field that names another (a blackboard row's heading) to
+// the field it names, both ways; a caption is tied as the buddy of what it names.
+inline constexpr char LabelForProperty[] = "skelvaneLabelFor";
+inline constexpr char LabelledByProperty[] = "skelvaneLabelledBy";
 
 // The controls made from a table, by name.
 class Controls

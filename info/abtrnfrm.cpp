@@ -10,6 +10,7 @@
 #include "info/credits.h"
 #include "seams/urlopener.h"
 
+#include <QKeyEvent>
 #include <QUrl>
 
 using namespace Control;
@@ -106,6 +107,16 @@ QString Abtrnfrm::linkLine()
 void Abtrnfrm::Image2_Click()
 {
     close();
+}
+
+void Abtrnfrm::keyPressEvent(QKeyEvent *event)
+{
+    // The key for whoever cannot click: it closes the window as a click on it does.
+    if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+        Image2_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Abtrnfrm::Label5_Click()

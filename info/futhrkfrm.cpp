@@ -9,6 +9,7 @@
 #include "info/chartspots.h"
 #include "runes/facetable.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <vector>
@@ -121,6 +122,16 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow) : QWidget(mainWindow, Frame), m_mainWi
 void Futhrkfrm::Command1_Click()
 {
     closeChart();
+}
+
+void Futhrkfrm::keyPressEvent(QKeyEvent *event)
+{
+    // Escape, which its closer button passes on, closes the chart as a click on it does.
+    if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+        Image1_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Futhrkfrm::Image1_Click()

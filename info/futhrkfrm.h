@@ -5,8 +5,8 @@
 #include <QWidget>
 
 // The Futhark chart: the 24 letters as rune stones on a rug. Resting the pointer on a
-// stone names its letter; a click anywhere on the chart, or Space or Enter, closes
-// it and brings the main window back to the front.
+// stone names its letter; a click anywhere on the chart, or Space, Enter or Escape,
+// closes it and brings the main window back to the front.
 class Futhrkfrm : public QWidget
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ public Q_SLOTS:
     void Command1_Click();
     void Image1_Click();
     void Image2_Click(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void closeChart();

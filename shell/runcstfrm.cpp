@@ -2,6 +2,7 @@
 
 #include "casting/cast.h"
 #include "controls/accessiblenames.h"
+#include "controls/announcer.h"
 #include "controls/caption.h"
 #include "controls/commandbutton.h"
 #include "controls/cursors.h"
@@ -40,6 +41,22 @@ const char *stoneControl(Position position)
     return StoneControls[std::size_t(position)];
 }
 
+// Lines said one after another, each ended as a sentence so that a screen reader pauses
+// between them; blank ones are left out.
+QString sentences(const QStringList &lines)
+{
+    QStringList said;
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QChar last = line.back();
+        said << (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?')
+                     ? line
+                     : line + QLatin1Char('.'));
+    }
+    return said.join(QLatin1Char(' '));
+}
+
 // What a screen reader hears after the stone's place: the face it shows, if any.
 QString shownFace(const QImage *picture, const Catalogue &catalogue)
 {
@@ -60,6 +77,7 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
     setWindowTitle(QStringLiteral("Skelvane"));
     setWindowIcon(programIcon());
     setWindowFlags(Frame);
+    m_announcer = new Announcer(this);
     buildControls();
     buildMenus();
     setFixedSize(centralWidget()->width(),
@@ -167,6 +185,21 @@ void Runcstfrm::buildMenus()
          {{"MnuRunmal", "&Runes and Runemal", Qt::Key_F3, &Runcstfrm::MnuRunmal_Click},
           {"mnurnchart", "&Futhark", Qt::Key_F4, &Runcstfrm::mnurnchart_Click}}},
     };
+    // Keys without a menu command, for what is otherwise done with the mouse alone: each
+    // names a stone, as a double-click on it does.
+    const std::vector<Command> keys{
+        {"Image27Key", "", Qt::CTRL | Qt::Key_1, &Runcstfrm::Image27_DblClick},
+        {"Image28Key", "", Qt::CTRL | Qt::Key_2, &Runcstfrm::Image28_DblClick},
+        {"Image29Key", "", Qt::CTRL | Qt::Key_3, &Runcstfrm::Image29_DblClick},
+    };
+    for (const Command &key : keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(key.name));
+        action->setShortcut(key.shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, key.handler);
+    }
     menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     for (const Menu &menu : menus) {
         const QString caption = QString::fromLatin1(menu.caption);
@@ -223,8 +256,7 @@ void Runcstfrm::render()
         }
         control->move(twipsPoint(stone.place));
         // Set only when it changes: each new name is announced to the screen reader.
-        const QString accessibleName = Control::row(rows, name)->accessibleName +
-                                       QStringLiteral(": ") + shownFace(stone.picture, m_catalogue);
+        const QString accessibleName = stoneName(position);
         if (control->accessibleName() != accessibleName)
             control->setAccessibleName(accessibleName);
     }
@@ -233,6 +265,50 @@ void Runcstfrm::render()
     // What the cover hides from the eye, it hides from a screen reader too.
     for (const SubjectIcon &icon : SubjectIcons::All)
         setCovered(m_controls.find(icon.control), !m_state.iconBarShown);
+}
+
+QString Runcstfrm::stoneName(Position position) const
+{
+    return Control::row(table(), stoneControl(position))->accessibleName + QStringLiteral(": ") +
+           shownFace(m_state.stone(position).picture, m_catalogue);
+}
+
+void Runcstfrm::announceCast()
+{
+    // As the window is read: the rating (blank when the spread has none), the odds as the
+    // odds line shows them, then the stones.
+    QStringList said;
+    if (!m_state.title.trimmed().isEmpty())
+        said << m_state.title.trimmed();
+    said << QStringLiteral("PROBABILITY ") + m_state.odds.simplified();
+    for (Position position : AllPositions)
+        said << stoneName(position);
+    m_announcer->announce(sentences(said));
+}
+
+void Runcstfrm::announceReading()
+{
+    // The message line ("ANALYSIS COMPLETE"), the opening line, then each row of the
+    // blackboard, its heading before its reading; blank lines are passed by.
+    QStringList said{m_state.message.simplified(), m_state.opening.simplified()};
+    const std::array<std::pair<const QString *, const QString *>, 3> rows{{
+        {&m_state.presentHeading, &m_state.presentReading},
+        {&m_state.actionHeading, &m_state.actionReading},
+        {&m_state.futureHeading, &m_state.futureReading},
+    }};
+    for (const auto &[heading, reading] : rows) {
+        const QString shownHeading = heading->simplified();
+        const QString shownReading = reading->simplified();
+        said << (shownHeading.isEmpty() || shownReading.isEmpty()
+                     ? shownHeading + shownReading
+                     : shownHeading + QStringLiteral(": ") + shownReading);
+    }
+    m_announcer->announce(sentences(said));
+}
+
+void Runcstfrm::announceTitle()
+{
+    m_announcer->announce(m_state.title.simplified());
 }
 
 void Runcstfrm::focusSubject()
@@ -267,6 +343,7 @@ void Runcstfrm::Command1_Click()
 {
     castRunes(m_state, m_catalogue, m_seams.random);
     render();
+    announceCast();
 }
 
 void Runcstfrm::mnuCast_Click()
@@ -279,6 +356,9 @@ void Runcstfrm::Command4_Click()
     analyse(m_state, m_catalogue, m_seams.clock.now().date(), m_seams.clock.locale());
     render();
     focusSubject();
+    // Said after the focus has come back to the subject box, which a screen reader
+    // announces first.
+    announceReading();
 }
 
 void Runcstfrm::mnuAnalyse_Click()
@@ -302,6 +382,7 @@ void Runcstfrm::Command2_Click()
     clearDisplay(m_state, m_catalogue);
     render();
     focusSubject();
+    announceTitle();
 }
 
 void Runcstfrm::mnuClear_Click()
@@ -350,18 +431,21 @@ void Runcstfrm::Image27_DblClick()
 {
     nameStone(m_state, m_catalogue, Position::Left);
     render();
+    announceTitle();
 }
 
 void Runcstfrm::Image28_DblClick()
 {
     nameStone(m_state, m_catalogue, Position::Centre);
     render();
+    announceTitle();
 }
 
 void Runcstfrm::Image29_DblClick()
 {
     nameStone(m_state, m_catalogue, Position::Right);
     render();
+    announceTitle();
 }
 
 void Runcstfrm::Label1_DblClick()

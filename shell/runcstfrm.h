@@ -18,6 +18,7 @@
 #include <QPointer>
 
 class Abtrnfrm;
+class Announcer;
 class Futhrkfrm;
 class Runhlpfrm;
 class Runmalfrm;
@@ -84,11 +85,17 @@ private:
     void render();
     void focusSubject();
     void endProgram();
+    // What a screen reader says unasked after a command: what it has shown.
+    void announceCast();
+    void announceReading();
+    void announceTitle();
+    QString stoneName(Position position) const;
 
     const Catalogue &m_catalogue;
     const Seams m_seams;
     DisplayState m_state;
     Control::Controls m_controls;
+    Announcer *m_announcer = nullptr;
     bool m_ending = false;
 
     // The information windows, each open at most once; they delete themselves on closing.

@@ -87,8 +87,9 @@ private Q_SLOTS:
 
     // The window is its table: each row's control lies on the mat in the table's order (so
     // in front of the rows before it), as the row's kind, and every control of the window
-    // has a row; only the mat itself, the menu bar with its menus and the inner parts of the
-    // text boxes are Qt's own.
+    // has a row; only the mat itself, the menu bar with its menus, the inner parts of the
+    // text boxes and the window's announcer (never drawn; it speaks to screen readers) are not
+    // on the mat.
     void controlsAreTheTable()
     {
         QWidget *mat = window()->centralWidget();
@@ -103,7 +104,8 @@ private Q_SLOTS:
                 return false;
             };
             if (widget->window() == window() && widget != mat && widget->parentWidget() != mat &&
-                !within("QMenuBar") && !within("QMenu") && !within("QLineEdit"))
+                !within("QMenuBar") && !within("QMenu") && !within("QLineEdit") &&
+                !widget->inherits("Announcer"))
                 others << QString::fromLatin1(widget->metaObject()->className());
         }
         QCOMPARE(others, QStringList());
