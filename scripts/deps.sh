@@ -23,6 +23,9 @@ if [ "${1:-}" = "--test" ]; then
   # The program as a screen reader sees it (tests/atspi): a session bus (dbus-run-session),
   # the accessibility bus and Debian's Python bindings of AT-SPI.
   packages+=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi)
+  # The program as a blind user hears it (tests/orca): Debian's screen reader, keys typed on
+  # the virtual display, and a plain window manager that gives the focus back.
+  packages+=(orca xdotool openbox)
 fi
 
 missing=()
