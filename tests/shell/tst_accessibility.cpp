@@ -2,9 +2,12 @@
 // window has a name and a role that says what it is; the stones, the blackboard rows and
 // the odds line are named so that a reading can be followed, and their names follow each
 // command; Tab reaches the subject box, CAST and ANALYSIS. Decorations, controls never shown
-// and covered icons are not there at all; what a click or a double-click does, Press does.
-// (tests/atspi/ sees the same from outside, through AT-SPI.)
+// and covered icons are not there at all; what a click or a double-click does, Press does,
+// and a key does too. Every text box answers every query of its text, each caption is tied
+// to what it names, and what each command shows is announced. (tests/atspi/ sees the same
+// from outside, through AT-SPI, and tests/orca/ hears it through a screen reader.)
 
+#include "controls/textboundaries.h"
 #include "core/stoneidentification.h"
 #include "info/abtrnfrm.h"
 #include "info/futhrkfrm.h"
@@ -82,6 +85,15 @@ bool isSubjectIcon(const char *control)
 QAccessibleActionInterface *actions(QWidget *control)
 {
     return QAccessible::queryAccessibleInterface(control)->actionInterface();
+}
+
+// Every accessible object under `node` that has a text interface.
+void collectTexts(QAccessibleInterface *node, QList<QAccessibleInterface *> &found)
+{
+    if (node->textInterface())
+        found << node;
+    for (int i = 0; i < node->childCount(); ++i)
+        collectTexts(node->child(i), found);
 }
 
 } // namespace
@@ -402,6 +414,271 @@ private Q_SLOTS:
         actions(closer)->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!opened || opened->isHidden());
         QCOMPARE(m_fixture.urlOpener.opened.size(), control == QLatin1String("Label5") ? 1 : 0);
+    }
+
+    // A text's pieces, as a screen reader asks for them: at, before and after every offset,
+    // up to and at the end, never a piece of no width inside the text.
+    void textPieces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        const int at = int(TextSide::At), before = int(TextSide::Before),
+                  after = int(TextSide::After);
+        const int character = QAccessible::CharBoundary, word = QAccessible::WordBoundary,
+                  sentence = QAccessible::SentenceBoundary, line = QAccessible::LineBoundary,
+                  whole = QAccessible::NoBoundary;
+        QTest::newRow("word at the end: the last word") << "LOVE" << 4 << word << at << 0 << 4;
+        QTest::newRow("word at the start") << "LOVE" << 0 << word << at << 0 << 4;
+        QTest::newRow("word with its trailing blank") << "NEW JOB" << 1 << word << at << 0 << 4;
+        QTest::newRow("word after the blank") << "NEW JOB" << 4 << word << at << 4 << 7;
+        QTest::newRow("word before the last") << "NEW JOB" << 7 << word << before << 0 << 4;
+        QTest::newRow("word after the first") << "NEW JOB" << 0 << word << after << 4 << 7;
+        QTest::newRow("no word after the last") << "NEW JOB" << 5 << word << after << 7 << 7;
+        QTest::newRow("no word before the first") << "NEW JOB" << 2 << word << before << 0 << 0;
+        QTest::newRow("blanks before the first word") << "   GO" << 0 << word << at << 0 << 3;
+        QTest::newRow("only blanks") << "      " << 6 << word << at << 0 << 6;
+        QTest::newRow("character") << "LOVE" << 1 << character << at << 1 << 2;
+        QTest::newRow("no character at the end") << "LOVE" << 4 << character << at << 4 << 4;
+        QTest::newRow("character before the end") << "LOVE" << 4 << character << before << 3
+                                                   << 4;
+        QTest::newRow("no character after the end") << "LOVE" << 4 << character << after << 4
+                                                     << 4;
+        QTest::newRow("rune, one character of two units") << "\U00016A0A" << 0 << character
+                                                          << at << 0 << 2;
+        QTest::newRow("sentence") << "GO ON. NOW." << 8 << sentence << at << 7 << 11;
+        QTest::newRow("line of one line") << "GO ON" << 5 << line << at << 0 << 5;
+        QTest::newRow("whole text") << "GO ON" << 2 << whole << at << 0 << 5;
+        QTest::newRow("empty text") << "" << 0 << word << at << 0 << 0;
+        QTest::newRow("past the end") << "GO" << 3 << word << at << -1 << -1;
+        QTest::newRow("before the start") << "GO" << -1 << character << at << -1 << -1;
+    }
+    void textPieces()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(int, side);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        const TextSpan found =
+            textSpan(text, offset, QAccessible::TextBoundaryType(boundary), TextSide(side));
+        QCOMPARE(found, (TextSpan{start, end}));
+    }
+
+    // Every text a screen reader can move through, in every window and after every command,
+    // answers every query at every offset with a piece of itself: the piece at an offset
+    // holds it, the pieces before and after lie beside it, and one run of attributes covers
+    // the whole text. A query that never returns fails the test by Qt's watchdog.
+    void everyTextAnswers_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("main window at start-up") << "Runcstfrm" << QString();
+        QTest::newRow("main window, subject typed") << "Runcstfrm"
+                                                    << "type";
+        QTest::newRow("main window, cast and analysed") << "Runcstfrm"
+                                                        << "analyse";
+        QTest::newRow("main window, cleared") << "Runcstfrm"
+                                              << "clear";
+        for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm"})
+            QTest::newRow(window) << QString::fromLatin1(window) << QString();
+    }
+    void everyTextAnswers()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, command);
+        if (command == QLatin1String("type"))
+            // Blanks before, between and after words, and a rune beyond the first plane.
+            m_fixture.subjectBox()->insert(QStringLiteral(" NEW  JOB \U00016A0A"));
+        if (command == QLatin1String("analyse") || command == QLatin1String("clear")) {
+            cast();
+            m_fixture.mat().Command4_Click();
+        }
+        if (command == QLatin1String("clear"))
+            m_fixture.mat().Command2_Click();
+        std::unique_ptr<StarForm6> splash;
+        QWidget *shown = openWindow(window, splash);
+        QVERIFY(shown);
+        QList<QAccessibleInterface *> texts;
+        collectTexts(QAccessible::queryAccessibleInterface(shown), texts);
+        if (window == QLatin1String("Runcstfrm"))
+            QVERIFY(texts.size() >= 8); // the blackboard's seven fields and the subject box
+        const QList<QAccessible::TextBoundaryType> boundaries{
+            QAccessible::CharBoundary,      QAccessible::WordBoundary,
+            QAccessible::SentenceBoundary,  QAccessible::ParagraphBoundary,
+            QAccessible::LineBoundary,      QAccessible::NoBoundary};
+        for (QAccessibleInterface *node : std::as_const(texts)) {
+            QAccessibleTextInterface *text = node->textInterface();
+            const int length = text->characterCount();
+            const QString whole = text->text(0, length);
+            const QString where = node->object()->objectName();
+            for (int offset = 0; offset <= length; ++offset) {
+                int start = -2, end = -2;
+                text->attributes(offset, &start, &end);
+                QVERIFY2(start == 0 && end == length, qPrintable(where));
+                for (QAccessible::TextBoundaryType boundary : boundaries) {
+                    const QString id = QStringLiteral("%1 at %2, boundary %3")
+                                           .arg(where)
+                                           .arg(offset)
+                                           .arg(int(boundary));
+                    const QString at = text->textAtOffset(offset, boundary, &start, &end);
+                    QVERIFY2(0 <= start && start <= end && end <= length, qPrintable(id));
+                    QCOMPARE(at, whole.mid(start, end - start));
+                    if (offset < length)
+                        QVERIFY2(start <= offset && offset < end, qPrintable(id));
+                    const int atStart = start, atEnd = end;
+                    const QString before = text->textBeforeOffset(offset, boundary, &start, &end);
+                    QVERIFY2(0 <= start && start <= end && end <= atStart, qPrintable(id));
+                    QCOMPARE(before, whole.mid(start, end - start));
+                    const QString after = text->textAfterOffset(offset, boundary, &start, &end);
+                    QVERIFY2(atEnd <= start && start <= end && end <= length, qPrintable(id));
+                    QCOMPARE(after, whole.mid(start, end - start));
+                }
+            }
+        }
+    }
+
+    // Each caption is tied to what it names, both ways: a screen reader reads the two as one
+    // line, the caption as the other's label.
+    void captionsTied_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("SUBJECT :") << "Label2"
+                                   << "Text10";
+        QTest::newRow("PROBABILITY") << "Label5"
+                                     << "Label3";
+        QTest::newRow("Currently") << "Text3"
+                                   << "Text5";
+        QTest::newRow("The runes suggest") << "Text6"
+                                           << "Text7";
+        QTest::newRow("In the future") << "Text8"
+                                       << "Text9";
+    }
+    void captionsTied()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, named);
+        QAccessibleInterface *label = accessible(caption.toLatin1().constData());
+        QAccessibleInterface *field = accessible(named.toLatin1().constData());
+        const auto labels = field->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), label->object());
+        const auto labelled = label->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), field->object());
+    }
+
+    // After each command a screen reader is told, unasked, what it shows, in the order it is
+    // read: the window's notification says it. (That it is sent, and heard, after the focus
+    // has come back to the subject box, offscreen Qt cannot show: tests/orca/ hears it.)
+    void commandsAnnounced_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("CAST") << "cast"
+                              << "PROBABILITY 5000000049 : 1. Left stone, the future: GEBO. "
+                                 "Centre stone, action required: EHWAS INVERTED. Right stone, "
+                                 "the present situation: JAERA.";
+        QTest::newRow("naming the centre stone") << "name"
+                                                 << "EHWAS INVERTED";
+        QTest::newRow("ANALYSIS") << "analyse"
+                                  << "ANALYSIS COMPLETE. %1. CURRENTLY: %2 THE RUNES SUGGEST: "
+                                     "%3 IN THE FUTURE: %4";
+        QTest::newRow("ANALYSIS of nothing")
+            << "analyse nothing"
+            << "YOU MUST CAST THE RUNES BEFORE ANY ANALYSIS CAN BE DONE. THE ANALYSIS WILL "
+               "INDICATE WHAT APPEARS TO BE HAPPENING. CURRENTLY: WITH REGARD TO THE ISSUE IN "
+               "HAND. THE RUNES SUGGEST: ACTION TO BE TAKEN AND WHAT MAY HAPPEN. IN THE FUTURE: . "
+               "CHOOSE AN ISSUE AND CLICK THE CAST BUTTON.";
+        QTest::newRow("CLEAR") << "clear"
+                               << "O.K. READY";
+    }
+    void commandsAnnounced()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, said);
+        if (command != QLatin1String("analyse nothing"))
+            cast();
+        if (command == QLatin1String("cast"))
+            cast();
+        else if (command == QLatin1String("name"))
+            m_fixture.mat().Image28_DblClick();
+        else if (command.startsWith(QLatin1String("analyse")))
+            m_fixture.mat().Command4_Click();
+        else
+            m_fixture.mat().Command2_Click();
+        const DisplayState &state = m_fixture.mat().state();
+        if (command == QLatin1String("analyse"))
+            said = said.arg(state.opening.simplified(), state.presentReading.simplified(),
+                            state.actionReading.simplified(), state.futureReading.simplified());
+        QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(
+            m_fixture.mat().findChild<QWidget *>(QStringLiteral("Announcer")));
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->text(QAccessible::Name), said);
+    }
+
+    // Naming a stone has keys, from the main window whatever has the focus: Ctrl+1, Ctrl+2
+    // and Ctrl+3 run the left, centre and right stone's double-click. Each stone's
+    // description says so.
+    void keysNameStones_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stone");
+        QTest::addColumn<int>("position");
+        QTest::newRow("Ctrl+1, subject box") << "Text10" << int(Qt::Key_1) << "Image27"
+                                             << int(Position::Left);
+        QTest::newRow("Ctrl+2, CAST") << "Command1" << int(Qt::Key_2) << "Image28"
+                                      << int(Position::Centre);
+        QTest::newRow("Ctrl+3, no control") << QString() << int(Qt::Key_3) << "Image29"
+                                            << int(Position::Right);
+    }
+    void keysNameStones()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, stone);
+        QFETCH(int, position);
+        cast();
+        DisplayState expected = m_fixture.mat().state();
+        nameStone(expected, m_fixture.catalogue(), Position(position));
+        QWidget *target = &m_fixture.mat();
+        if (!focus.isEmpty()) {
+            target = m_fixture.control(focus.toLatin1().constData());
+            target->setFocus();
+        } else if (QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
+        }
+        QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(m_fixture.mat().state() == expected);
+        const QString keyName = QKeySequence(Qt::ControlModifier | Qt::Key(key))
+                                    .toString(QKeySequence::NativeText);
+        QVERIFY(accessible(stone.toLatin1().constData())
+                    ->text(QAccessible::Description)
+                    .contains(keyName));
+    }
+
+    // About and the chart close on Escape, as on a click.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("About") << "Abtrnfrm";
+        QTest::newRow("chart") << "Futhrkfrm";
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, window);
+        QPointer<QWidget> opened = m_fixture.open(window);
+        QVERIFY(opened);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : opened.data(),
+                        Qt::Key_Escape);
+        QTRY_VERIFY(!opened || opened->isHidden());
+        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
     }
 
     // Tab from the subject box reaches CAST and then ANALYSIS, Shift+Tab goes back.
