@@ -144,13 +144,16 @@ class HeardThroughOrca(unittest.TestCase):
         self.step("F7", [notification("O.K. READY")])
         self.assert_still_answers()
 
-    def test_information_windows_close_by_key(self):
+    def test_windows_and_messages_by_key(self):
         for opening, name in (("F2", "About Skelvane"), ("F4", "Futhark chart")):
             with self.subTest(window=name):
                 self.step(opening, [containing(name)])
                 self.program.window(name)
                 self.step("Escape", ["Skelvane frame."])
                 self.program.wait_gone(name)
+        # PRINT with nothing to print: its message box is read as it opens; Return closes it.
+        self.step("F8", [containing("Nothing to Print.")])
+        self.step("Return", ["Skelvane frame."])
         self.assert_still_answers()
 
 

@@ -584,6 +584,10 @@ private Q_SLOTS:
                               << "PROBABILITY 5000000049 : 1. Left stone, the future: GEBO. "
                                  "Centre stone, action required: EHWAS INVERTED. Right stone, "
                                  "the present situation: JAERA.";
+        QTest::newRow("CAST, a brilliant spread")
+            << "brilliant cast"
+            << "BRILLIANT. PROBABILITY 100 : 1. Left stone, the future: GEBO. Centre stone, action "
+               "required: EHWAS INVERTED. Right stone, the present situation: JAERA.";
         QTest::newRow("naming the centre stone") << "name"
                                                  << "EHWAS INVERTED";
         QTest::newRow("ANALYSIS") << "analyse"
@@ -606,7 +610,10 @@ private Q_SLOTS:
             cast();
         if (command == QLatin1String("cast"))
             cast();
-        else if (command == QLatin1String("name"))
+        else if (command == QLatin1String("brilliant cast")) {
+            m_fixture.random.numbers = castScript(0.0f, 2, 9, 13, 28, 2);
+            m_fixture.mat().Command1_Click();
+        } else if (command == QLatin1String("name"))
             m_fixture.mat().Image28_DblClick();
         else if (command.startsWith(QLatin1String("analyse")))
             m_fixture.mat().Command4_Click();
