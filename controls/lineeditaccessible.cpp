@@ -195,7 +195,8 @@ int LineEditAccessible::textOrigin() const
         else
             low = middle + 1;
     }
-    return low - metrics.horizontalAdvance(text.left(1)) / 2;
+    const int first = textSpan(text, 0, QAccessible::CharBoundary).end;
+    return low - metrics.horizontalAdvance(text.left(first)) / 2;
 }
 
 QRect LineEditAccessible::characterRect(int offset) const
@@ -203,11 +204,15 @@ QRect LineEditAccessible::characterRect(int offset) const
     const QString text = readable();
     if (offset < 0 || offset >= text.size())
         return {};
+    // The whole character the offset lies in: a rune beyond the first plane takes two units.
+    const TextSpan character = textSpan(text, offset, QAccessible::CharBoundary);
     const QFontMetrics metrics(lineEdit()->font());
     const QRect caret = lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QRect local(textOrigin() + metrics.horizontalAdvance(text.left(offset)),
+    const QRect local(textOrigin() + metrics.horizontalAdvance(text.left(character.start)),
                       caret.center().y() - metrics.height() / 2,
-                      metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height());
+                      metrics.horizontalAdvance(
+                          text.mid(character.start, character.end - character.start)),
+                      metrics.height());
     return QRect(lineEdit()->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -219,9 +224,13 @@ int LineEditAccessible::offsetAtPoint(const QPoint &point) const
         return -1;
     const QFontMetrics metrics(lineEdit()->font());
     const int x = local.x() - textOrigin();
-    for (int offset = 0; offset < text.size(); ++offset) {
-        if (x < metrics.horizontalAdvance(text.left(offset + 1)))
-            return x < 0 ? -1 : offset;
+    if (x < 0)
+        return -1;
+    for (int offset = 0; offset < text.size();) {
+        const TextSpan character = textSpan(text, offset, QAccessible::CharBoundary);
+        if (x < metrics.horizontalAdvance(text.left(character.end)))
+            return character.start;
+        offset = character.end;
     }
     return -1;
 }

@@ -539,6 +539,20 @@ private Q_SLOTS:
                     QCOMPARE(after, whole.mid(start, end - start));
                 }
             }
+            // Each character seen lies where it is drawn, after the one before it, and the
+            // point at its middle is that character (a rune of two units: its first).
+            const QRect shown = node->rect();
+            int lastLeft = std::numeric_limits<int>::min();
+            for (int offset = 0; offset < length; ++offset) {
+                const QRect character = text->characterRect(offset);
+                const QString id = QStringLiteral("%1, character %2").arg(where).arg(offset);
+                QVERIFY2(character.left() >= lastLeft, qPrintable(id));
+                lastLeft = character.left();
+                if (shown.contains(character.center()) && character.width() > 1)
+                    QVERIFY2(text->offsetAtPoint(character.center()) ==
+                                 textSpan(whole, offset, QAccessible::CharBoundary).start,
+                             qPrintable(id));
+            }
         }
     }
 
