@@ -208,11 +208,11 @@ QRect LineEditAccessible::characterRect(int offset) const
     const TextSpan character = textSpan(text, offset, QAccessible::CharBoundary);
     const QFontMetrics metrics(lineEdit()->font());
     const QRect caret = lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QRect local(textOrigin() + metrics.horizontalAdvance(text.left(character.start)),
-                      caret.center().y() - metrics.height() / 2,
-                      metrics.horizontalAdvance(
-                          text.mid(character.start, character.end - character.start)),
-                      metrics.height());
+    const QRect local(
+        textOrigin() + metrics.horizontalAdvance(text.left(character.start)),
+        caret.center().y() - metrics.height() / 2,
+        metrics.horizontalAdvance(text.mid(character.start, character.end - character.start)),
+        metrics.height());
     return QRect(lineEdit()->mapToGlobal(local.topLeft()), local.size());
 }
 

@@ -443,12 +443,10 @@ private Q_SLOTS:
         QTest::newRow("only blanks") << "      " << 6 << word << at << 0 << 6;
         QTest::newRow("character") << "LOVE" << 1 << character << at << 1 << 2;
         QTest::newRow("no character at the end") << "LOVE" << 4 << character << at << 4 << 4;
-        QTest::newRow("character before the end") << "LOVE" << 4 << character << before << 3
-                                                   << 4;
-        QTest::newRow("no character after the end") << "LOVE" << 4 << character << after << 4
-                                                     << 4;
-        QTest::newRow("rune, one character of two units") << "\U00016A0A" << 0 << character
-                                                          << at << 0 << 2;
+        QTest::newRow("character before the end") << "LOVE" << 4 << character << before << 3 << 4;
+        QTest::newRow("no character after the end") << "LOVE" << 4 << character << after << 4 << 4;
+        QTest::newRow("rune, one character of two units")
+            << "\U00016A0A" << 0 << character << at << 0 << 2;
         QTest::newRow("sentence") << "GO ON. NOW." << 8 << sentence << at << 7 << 11;
         QTest::newRow("line of one line") << "GO ON" << 5 << line << at << 0 << 5;
         QTest::newRow("whole text") << "GO ON" << 2 << whole << at << 0 << 5;
@@ -508,9 +506,9 @@ private Q_SLOTS:
         if (window == QLatin1String("Runcstfrm"))
             QVERIFY(texts.size() >= 8); // the blackboard's seven fields and the subject box
         const QList<QAccessible::TextBoundaryType> boundaries{
-            QAccessible::CharBoundary,      QAccessible::WordBoundary,
-            QAccessible::SentenceBoundary,  QAccessible::ParagraphBoundary,
-            QAccessible::LineBoundary,      QAccessible::NoBoundary};
+            QAccessible::CharBoundary,     QAccessible::WordBoundary,
+            QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+            QAccessible::LineBoundary,     QAccessible::NoBoundary};
         for (QAccessibleInterface *node : std::as_const(texts)) {
             QAccessibleTextInterface *text = node->textInterface();
             const int length = text->characterCount();
@@ -652,12 +650,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("stone");
         QTest::addColumn<int>("position");
-        QTest::newRow("Ctrl+1, subject box") << "Text10" << int(Qt::Key_1) << "Image27"
-                                             << int(Position::Left);
-        QTest::newRow("Ctrl+2, CAST") << "Command1" << int(Qt::Key_2) << "Image28"
-                                      << int(Position::Centre);
-        QTest::newRow("Ctrl+3, no control") << QString() << int(Qt::Key_3) << "Image29"
-                                            << int(Position::Right);
+        QTest::newRow("Ctrl+1, subject box")
+            << "Text10" << int(Qt::Key_1) << "Image27" << int(Position::Left);
+        QTest::newRow("Ctrl+2, CAST")
+            << "Command1" << int(Qt::Key_2) << "Image28" << int(Position::Centre);
+        QTest::newRow("Ctrl+3, no control")
+            << QString() << int(Qt::Key_3) << "Image29" << int(Position::Right);
     }
     void keysNameStones()
     {
@@ -677,8 +675,8 @@ private Q_SLOTS:
         }
         QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(m_fixture.mat().state() == expected);
-        const QString keyName = QKeySequence(Qt::ControlModifier | Qt::Key(key))
-                                    .toString(QKeySequence::NativeText);
+        const QString keyName =
+            QKeySequence(Qt::ControlModifier | Qt::Key(key)).toString(QKeySequence::NativeText);
         QVERIFY(accessible(stone.toLatin1().constData())
                     ->text(QAccessible::Description)
                     .contains(keyName));
