@@ -5,6 +5,7 @@
 #include "core/product.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
+#include "shell/platformchoice.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
 #include "system/desktopurlopener.h"
@@ -16,6 +17,7 @@
 
 #include <malloc.h>
 #include <memory>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +26,23 @@ int main(int argc, char *argv[])
     // pictures and window buffers of closed windows stay in the heap, resident, instead of
     // going back to the system.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    QApplication app(argc, argv);
+
+    // The window system, handed to Qt as its own argument so that no program the desktop
+    // starts from here (the browser) inherits the choice.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QByteArray platformFlag("-platform");
+    QByteArray platform =
+        chosenPlatform(QProcessEnvironment::systemEnvironment(), arguments).toLatin1();
+    std::vector<char *> qtArguments(argv, argv + argc);
+    if (!platform.isEmpty()) {
+        qtArguments.push_back(platformFlag.data());
+        qtArguments.push_back(platform.data());
+    }
+    int qtArgumentCount = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(Product::Name);
     QApplication::setApplicationVersion(Product::Version);
     // The desktop links the windows to the installed launcher and icon by this name.
