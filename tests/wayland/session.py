@@ -85,8 +85,8 @@ class Seat:
     def __init__(self):
         self.processes = []
         self.processes.append(subprocess.Popen(["wtype", "-s", "86400000"]))
-        self.processes.append(subprocess.Popen([sys.executable, os.path.join(HERE, "virtualpointer.py")],
-                                               stdout=subprocess.DEVNULL))
+        pointer = [sys.executable, os.path.join(HERE, "virtualpointer.py")]
+        self.processes.append(subprocess.Popen(pointer, stdout=subprocess.DEVNULL))
         wait_for(self._ready, "a keyboard and a pointer on the seat")
 
     def _ready(self):

@@ -4,7 +4,6 @@ The headless compositor has no mouse, and `swaymsg seat seat0 cursor press` clic
 when the seat has a pointer. This client speaks the Wayland wire protocol itself (the
 standard library has no binding): it binds wl_seat and zwlr_virtual_pointer_manager_v1,
 creates one virtual pointer on the seat and stays connected, as a mouse stays plugged in.
-It writes "ready" to its standard output once the compositor has taken the pointer.
 
     WAYLAND_DISPLAY=/path/to/socket python3 virtualpointer.py
 """
@@ -16,7 +15,7 @@ import sys
 
 DISPLAY = 1  # wl_display's object id, fixed by the protocol
 # New objects take the next free id, in order.
-REGISTRY, CALLBACK, SEAT, MANAGER, POINTER, TAKEN = 2, 3, 4, 5, 6, 7
+REGISTRY, CALLBACK, SEAT, MANAGER, POINTER = 2, 3, 4, 5, 6
 
 
 def request(object_id, opcode, payload=b""):
@@ -32,6 +31,12 @@ def read_string(payload, offset):
     (length,) = struct.unpack_from("=I", payload, offset)
     text = payload[offset + 4:offset + 4 + length - 1].decode()
     return text, offset + 4 + length + (-length % 4)
+
+
+def bind(globals_, interface, new_id):
+    """wl_registry.bind of a global, at version 1: all this client needs of either."""
+    return request(REGISTRY, 0, struct.pack("=I", globals_[interface]) + string(interface)
+                   + struct.pack("=II", 1, new_id))
 
 
 class Connection:
@@ -83,16 +88,10 @@ def main():
             if missing:
                 sys.exit(f"virtualpointer: the compositor offers no {', '.join(sorted(missing))}")
             bound = True
-            connection.send(
-                request(REGISTRY, 0, struct.pack("=I", globals_["wl_seat"])
-                        + string("wl_seat") + struct.pack("=II", 1, SEAT)),
-                request(REGISTRY, 0, struct.pack("=I", globals_["zwlr_virtual_pointer_manager_v1"])
-                        + string("zwlr_virtual_pointer_manager_v1") + struct.pack("=II", 1, MANAGER)),
-                # create_virtual_pointer(seat, id), then a second round trip to know it is taken.
-                request(MANAGER, 0, struct.pack("=II", SEAT, POINTER)),
-                request(DISPLAY, 0, struct.pack("=I", TAKEN)))
-        elif object_id == TAKEN and opcode == 0:
-            print("ready", flush=True)
+            connection.send(bind(globals_, "wl_seat", SEAT),
+                            bind(globals_, "zwlr_virtual_pointer_manager_v1", MANAGER),
+                            # create_virtual_pointer(seat, id)
+                            request(MANAGER, 0, struct.pack("=II", SEAT, POINTER)))
     # The compositor hung up: it has ended, and so does the pointer.
 
 
