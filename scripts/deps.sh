@@ -26,6 +26,8 @@ if [ "${1:-}" = "--test" ]; then
   # The program as a blind user hears it (tests/orca): Debian's screen reader, keys typed on
   # the virtual display, and a plain window manager that gives the focus back.
   packages+=(orca xdotool openbox)
+  # The program on Wayland (tests/wayland): a headless compositor, keys, screenshots, Qt's platform.
+  packages+=(sway wtype grim qt6-wayland)
 fi
 
 missing=()
