@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake make ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  qt6-wayland # Qt's Wayland platform, for a desktop without X11
   fonts-liberation2 fonts-osifont fonts-dejavu-core fonts-junicode
   libcups2-dev
 )
@@ -26,8 +27,8 @@ if [ "${1:-}" = "--test" ]; then
   # The program as a blind user hears it (tests/orca): Debian's screen reader, keys typed on
   # the virtual display, and a plain window manager that gives the focus back.
   packages+=(orca xdotool openbox)
-  # The program on Wayland (tests/wayland): a headless compositor, keys, screenshots, Qt's platform.
-  packages+=(sway wtype grim qt6-wayland)
+  # The program on Wayland (tests/wayland): a headless compositor, keys and screenshots.
+  packages+=(sway wtype grim)
 fi
 
 missing=()
