@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTest::newRow("Package") << QStringLiteral("Package") << QStringLiteral("skelvane");
         QTest::newRow("Version") << QStringLiteral("Version") << QStringLiteral("4.0");
         QTest::newRow("Architecture") << QStringLiteral("Architecture") << QStringLiteral("amd64");
-        QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("games");
+        QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("misc");
         QTest::newRow("Homepage") << QStringLiteral("Homepage")
                                   << QStringLiteral(SKELVANE_WEB_PAGE);
     }
