@@ -8,16 +8,20 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skelvane)
 set(CPACK_PACKAGE_VENDOR "Skelvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cast rune stones and read the spread")
+# Each line of the description within 80 columns, with the space that dpkg puts before it.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Skelvane lays three rune stones on a casting mat, drawn from the 24 letters of the
-Futhark alphabet and a blank stone, shows the odds of the spread and a rating of it,
-and writes a reading of it on a blackboard: the present situation, the action the
-runes suggest and the future. The reading can be printed or saved as a PDF file.")
+  "Skelvane lays three rune stones on a casting mat, drawn from the 24 letters
+of the Futhark alphabet and a blank stone, shows the odds of the spread and a
+rating of it, and writes a reading of it on a blackboard: the present
+situation, the action the runes suggest and the future. The reading can be
+printed or saved as a PDF file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Skelvane developers <developers@skelvane.example.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# misc, not games: Debian keeps games for programs in /usr/games, and this one stays in
+# /usr/bin, on every user's PATH, where its launcher and the package's checks run it.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SKELVANE_WEB_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fonts-dejavu-core, fonts-junicode")

@@ -58,7 +58,7 @@ step "a clone of HEAD, built in $work/src/build under umask 077, TZ=Pacific/Chat
   # Only what the package holds is built: its `package` target would build the tests and
   # benchmarks first, which add minutes and nothing to the package.
   cmake -S "$work/src" -B "$work/src/build" "${config[@]}" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-  cmake --build "$work/src/build" -j"$(nproc)" --target skelvane theme_icons
+  cmake --build "$work/src/build" -j"$(nproc)" --target skelvane theme_icons compressed_docs
   cmake --build "$work/src/build" --target package
 ) >"$work/second.log" 2>&1 || { tail -50 "$work/second.log" >&2; exit 1; }
 second=$(package_made "$work/second.log")

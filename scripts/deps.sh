@@ -10,9 +10,10 @@ packages=(
   fonts-liberation2 fonts-osifont fonts-dejavu-core fonts-junicode
   libcups2-dev
 )
-# Making the Debian package: dpkg-shlibdeps finds its library dependencies.
+# Making the Debian package: dpkg-shlibdeps finds its library dependencies; lintian,
+# Debian's own checker, checks it (tst_package).
 if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--test" ]; then
-  packages+=(dpkg-dev file)
+  packages+=(dpkg-dev file lintian)
 fi
 if [ "${1:-}" = "--test" ]; then
   # libasan8 and libubsan1: the sanitizer build that make test runs as well.

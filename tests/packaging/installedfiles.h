@@ -15,9 +15,13 @@ inline const QString PrintModuleFile = QStringLiteral(SKELVANE_PRINT_MODULE);
 // Every file the installation puts under its prefix, and nothing else.
 inline QStringList installedFiles()
 {
-    QStringList files{QStringLiteral("bin/skelvane"), PrintModuleFile,
+    QStringList files{QStringLiteral("bin/skelvane"),
+                      PrintModuleFile,
                       QStringLiteral("share/applications/%1.desktop").arg(AppId),
-                      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId)};
+                      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
+                      QStringLiteral("share/man/man1/skelvane.1.gz"),
+                      QStringLiteral("share/doc/skelvane/copyright"),
+                      QStringLiteral("share/doc/skelvane/changelog.gz")};
     for (int size : IconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
     return files;

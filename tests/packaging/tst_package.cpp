@@ -1,11 +1,14 @@
 // The Debian package that CPack makes holds what `cmake --install` puts in place, under
 // /usr; it declares the package of every library the program and its print module need,
-// the CUPS library it loads for printing and its fonts; installed with dpkg into an empty
-// root, the installed program starts and shows each of its windows.
+// the CUPS library it loads for printing and its fonts; lintian finds nothing wrong with
+// it; its changelog and copyright agree with the package and the AppStream description;
+// installed with dpkg into an empty root, the installed program starts and shows each of
+// its windows.
 
 #include "installedfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -52,6 +55,7 @@ class TestPackage : public QObject
 
     QTemporaryDir m_work;
     QString m_deb;
+    QString m_root; // the package unpacked
 
     QString field(const QString &name)
     {
@@ -72,6 +76,9 @@ private Q_SLOTS:
         const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
         QCOMPARE(debs, QStringList{QStringLiteral("skelvane_4.0_amd64.deb")});
         m_deb = QDir(out).filePath(debs.first());
+        m_root = m_work.filePath(QStringLiteral("unpacked"));
+        QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root}).exitCode,
+                 0);
     }
 
     // The control fields a package manager shows.
@@ -82,7 +89,7 @@ private Q_SLOTS:
         QTest::newRow("Package") << QStringLiteral("Package") << QStringLiteral("skelvane");
         QTest::newRow("Version") << QStringLiteral("Version") << QStringLiteral("4.0");
         QTest::newRow("Architecture") << QStringLiteral("Architecture") << QStringLiteral("amd64");
-        QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("games");
+        QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("misc");
         QTest::newRow("Homepage") << QStringLiteral("Homepage")
                                   << QStringLiteral(SKELVANE_WEB_PAGE);
     }
@@ -120,8 +127,6 @@ private Q_SLOTS:
                                     "fonts-dejavu-core", "fonts-junicode"})
             QVERIFY2(depends.contains(QLatin1String(package)), package);
 
-        const QString root = m_work.filePath(QStringLiteral("unpacked"));
-        QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, root}).exitCode, 0);
         // The libraries the program needs (the windows'), and those its print module needs
         // (Qt's print support).
         const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
@@ -130,8 +135,9 @@ private Q_SLOTS:
             {QStringLiteral("bin/skelvane"), QLatin1String("libQt6Widgets.so.6")},
             {PrintModuleFile, QLatin1String("libQt6PrintSupport.so.6")}};
         for (const auto &[file, library] : files) {
-            const Run dynamic = run(QStringLiteral("readelf"),
-                                    {QStringLiteral("-d"), root + QStringLiteral("/usr/") + file});
+            const Run dynamic =
+                run(QStringLiteral("readelf"),
+                    {QStringLiteral("-d"), m_root + QStringLiteral("/usr/") + file});
             QCOMPARE(dynamic.exitCode, 0);
             QStringList fileLibraries;
             for (auto match = needed.globalMatch(dynamic.output); match.hasNext();)
@@ -151,6 +157,54 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 comes from %2, not in Depends: %3")
                                     .arg(library, package, depends.join(QLatin1String(", ")))));
         }
+    }
+
+    // Debian's own checker reports no error and no warning (information is let through).
+    void lintian()
+    {
+        const Run check = run(QStringLiteral("lintian"),
+                              {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                               QStringLiteral("--tag-display-limit"), QStringLiteral("0"),
+                               QStringLiteral("--display-info"), m_deb});
+        QVERIFY2(check.exitCode == 0, qPrintable(check.output + check.errors));
+    }
+
+    // The changelog's latest entry is the packaged version; the copyright names the holder
+    // and the licence the AppStream description declares.
+    void documentsAgree()
+    {
+        const QString doc = m_root + QStringLiteral("/usr/share/doc/skelvane/");
+        const Run changelog = run(QStringLiteral("dpkg-parsechangelog"),
+                                  {QStringLiteral("-l"), doc + QStringLiteral("changelog.gz"),
+                                   QStringLiteral("-S"), QStringLiteral("Version")});
+        QVERIFY2(changelog.exitCode == 0, qPrintable(changelog.errors));
+        QCOMPARE(changelog.output.trimmed(), field(QStringLiteral("Version")));
+
+        QFile metainfoFile(m_root +
+                           QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(AppId));
+        QVERIFY(metainfoFile.open(QIODevice::ReadOnly));
+        const QString metainfo = QString::fromUtf8(metainfoFile.readAll());
+        const auto element = [&metainfo](const QString &name) {
+            return QRegularExpression(QStringLiteral("<%1>([^<]+)</%1>").arg(name))
+                .match(metainfo)
+                .captured(1);
+        };
+        QFile copyrightFile(doc + QStringLiteral("copyright"));
+        QVERIFY(copyrightFile.open(QIODevice::ReadOnly));
+        const QString copyright = QString::fromUtf8(copyrightFile.readAll());
+        const auto fieldOf = [&copyright](const QString &name) {
+            return QRegularExpression(QStringLiteral("^%1: *(.+)$").arg(name),
+                                      QRegularExpression::MultilineOption)
+                .match(copyright)
+                .captured(1);
+        };
+        const QString licence = element(QStringLiteral("project_license"));
+        QVERIFY(!licence.isEmpty());
+        QCOMPARE(fieldOf(QStringLiteral("License")), licence);
+        const QString developer = element(QStringLiteral("developer_name"));
+        QVERIFY(!developer.isEmpty());
+        QVERIFY2(fieldOf(QStringLiteral("Copyright")).endsWith(QLatin1Char(' ') + developer),
+                 qPrintable(copyright));
     }
 
     // dpkg installs the package into an empty root (the libraries it depends on are this
