@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SKELVANE_WEB_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fonts-dejavu-core, fonts-junicode")
+# Qt's Wayland platform, for a desktop without X11 (on X11 and XWayland it is not needed).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # Reproducible: the same commit gives the same package, byte for byte. Every timestamp the
 # build writes is SOURCE_DATE_EPOCH: as set in the environment, otherwise the last commit's
