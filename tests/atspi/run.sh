@@ -13,18 +13,8 @@ program=$(realpath "$1")
 # Debian's own Python: python3-pyatspi is installed for it alone.
 python=/usr/bin/python3
 
-missing() {
-  if [ "${CI:-}" = true ]; then
-    echo "FAIL: $* (scripts/deps.sh --test installs it)" >&2
-    exit 1
-  fi
-  echo "SKIP: $* (scripts/deps.sh --test installs it)"
-  exit 77
-}
-command -v Xvfb >/dev/null || missing "no Xvfb (package xvfb)"
-command -v dbus-run-session >/dev/null || missing "no dbus-run-session (package dbus-daemon)"
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing "no accessibility bus (package at-spi2-core)"
-"$python" -c 'import pyatspi' 2>/dev/null || missing "no pyatspi (package python3-pyatspi)"
+source "$here/../support/desktop.sh"
+require_accessibility_bus "$python"
 
 work=$(mktemp -d)
 xvfb=
@@ -34,18 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb takes a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-while [ ! -s "$work/display" ]; do
-  if ! kill -0 "$xvfb" 2>/dev/null; then
-    cat "$work/xvfb.log" >&2
-    echo "FAIL: Xvfb did not start" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The program finds the screen reader's setting on the bus, not in Qt's switch.

@@ -149,6 +149,18 @@ def find_all(root, role, name=None):
     return [o for o in _all(root) if o.getRoleName() == role and (name is None or o.name == name)]
 
 
+def end_process(process):
+    """Ends `process` with SIGTERM if it still runs, with SIGKILL if that is not enough
+    within the deadline, and waits for it."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def _all(root):
     for child in root:
         if child is not None:
@@ -223,11 +235,5 @@ class Program:
         try:
             self.check_running()
         finally:
-            if self.process.poll() is None:
-                self.process.send_signal(signal.SIGTERM)
-                try:
-                    self.process.wait(timeout=DEADLINE)
-                except subprocess.TimeoutExpired:
-                    self.process.kill()
-                    self.process.wait()
+            end_process(self.process)
             self.log.close()

@@ -13,7 +13,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "atspi"))
 
-from screenreader import DEADLINE  # noqa: E402  (sets ScreenReaderEnabled on the bus)
+from screenreader import DEADLINE, end_process  # noqa: E402  (sets ScreenReaderEnabled on the bus)
 
 _SAID = re.compile(r"^SPEECH OUTPUT: '(.*)'")
 # Qt hands each key to the screen reader first and waits up to 100 ms for its answer; a
@@ -108,13 +108,7 @@ class Orca:
             time.sleep(0.05)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=DEADLINE)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         self.log.close()
 
 

@@ -15,23 +15,14 @@ program=$(realpath "$1")
 python=/usr/bin/python3
 deadline=${SKELVANE_WAYLAND_DEADLINE:-120}
 
-missing() {
-  if [ "${CI:-}" = true ]; then
-    echo "FAIL: $* (scripts/deps.sh --test installs it)" >&2
-    exit 1
-  fi
-  echo "SKIP: $* (scripts/deps.sh --test installs it)"
-  exit 77
-}
+source "$here/../support/desktop.sh"
 command -v sway >/dev/null || missing "no sway (package sway)"
 command -v swaymsg >/dev/null || missing "no swaymsg (package sway)"
 command -v wtype >/dev/null || missing "no wtype (package wtype)"
 command -v grim >/dev/null || missing "no grim (package grim)"
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
   missing "no Qt Wayland platform (package qt6-wayland)"
-command -v dbus-run-session >/dev/null || missing "no dbus-run-session (package dbus-daemon)"
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing "no accessibility bus (package at-spi2-core)"
-"$python" -c 'import pyatspi' 2>/dev/null || missing "no pyatspi (package python3-pyatspi)"
+require_accessibility_bus "$python"
 
 # The suite's own folder (the program's runtime folder, the logs) and sway's runtime
 # folder: each run has its own, so runs side by side share no socket.

@@ -9,7 +9,6 @@ on Wayland reaches the program over D-Bus as it does on X11.
 
 import json
 import os
-import signal
 import subprocess
 import sys
 import tempfile
@@ -23,7 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import screenreader  # noqa: E402  (sets ScreenReaderEnabled on the session's bus)
 # The tests read the program's texts through these.
-from screenreader import find, showing_objects, text_of, wait_for  # noqa: E402,F401
+from screenreader import (end_process, find, showing_objects, text_of,  # noqa: E402,F401
+                          wait_for)
 
 TWIPS_PER_PIXEL = 15
 
@@ -197,12 +197,6 @@ class Program(screenreader.Program):
     def stop(self):
         """Ends the program if a test left it running; before sway, which run.sh stops
         after the suite, as a program that loses its compositor ends with a failure."""
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=DEADLINE)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         self.stdout.close()
         self.stderr.close()
