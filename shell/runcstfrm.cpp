@@ -192,13 +192,18 @@ void Runcstfrm::buildMenus()
         {"Image28Key", "", Qt::CTRL | Qt::Key_2, &Runcstfrm::Image28_DblClick},
         {"Image29Key", "", Qt::CTRL | Qt::Key_3, &Runcstfrm::Image29_DblClick},
     };
+    // The window's own shortcuts work while any of its controls has the focus, and never
+    // from the information windows it owns (a window shortcut would).
+    const auto addShortcut = [this](QAction *action, const Command &command) {
+        action->setShortcut(command.shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, command.handler);
+    };
     for (const Command &key : keys) {
         auto *action = new QAction(this);
         action->setObjectName(QString::fromLatin1(key.name));
-        action->setShortcut(key.shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, key.handler);
+        addShortcut(action, key);
     }
     menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     for (const Menu &menu : menus) {
@@ -213,14 +218,8 @@ void Runcstfrm::buildMenus()
                                   ? entry->addAction(QString::fromLatin1(command.caption))
                                   : entry->addSeparator();
             action->setObjectName(QString::fromLatin1(command.name));
-            if (!command.handler)
-                continue;
-            action->setShortcut(command.shortcut);
-            // The window's own shortcuts work while any of its controls has the focus, and
-            // never from the information windows it owns (a window shortcut would).
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(action);
-            connect(action, &QAction::triggered, this, command.handler);
+            if (command.handler)
+                addShortcut(action, command);
         }
     }
 }
