@@ -1,21 +1,6 @@
 #include "core/stoneidentification.h"
 
-namespace {
-
-QString positionTitle(Position position)
-{
-    switch (position) {
-    case Position::Left:
-        return QStringLiteral("THE FUTURE");
-    case Position::Centre:
-        return QStringLiteral("ACTION REQUIRED");
-    case Position::Right:
-        return QStringLiteral("PRESENT SITUATION");
-    }
-    return {};
-}
-
-} // namespace
+#include "core/positions.h"
 
 void nameStone(DisplayState &state, const Catalogue &catalogue, Position position)
 {
