@@ -26,7 +26,7 @@ void WindowFixture::start(const Own &own)
 
 void WindowFixture::stop()
 {
-    m_splash.reset();
+    delete m_splash.data();
     m_mat.reset();
     m_seams.reset();
     // Windows closed during the test are deleted now, as the event loop would.
@@ -106,7 +106,8 @@ QWidget *WindowFixture::open(const QString &window)
     if (window == QLatin1String("Runcstfrm"))
         return m_mat.get();
     if (window == QLatin1String("StarForm6")) {
-        m_splash = std::make_unique<StarForm6>([] {});
+        delete m_splash.data();
+        m_splash = new StarForm6([] {});
         m_splash->show();
         return exposed(window);
     }

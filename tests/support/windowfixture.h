@@ -106,6 +106,6 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
     std::optional<Seams> m_seams;
     std::unique_ptr<Runcstfrm> m_mat;
-    std::unique_ptr<StarForm6> m_splash;
+    QPointer<StarForm6> m_splash;          // it deletes itself when it ends
     QList<QPointer<QWidget>> m_leftBehind; // those a test has been failed for already
 };
