@@ -17,6 +17,7 @@
 // it writes "error" and what is missing, and ends the program with status 3.
 
 #include "figures.h"
+#include "tests/support/windowlist.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,9 +28,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <array>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <unistd.h>
 
 namespace {
@@ -160,9 +161,9 @@ private:
             QCoreApplication::processEvents();
             report("peak_main_kb " + QByteArray::number(peakResidentKb()));
         } else if (m_next < InfoWindows.size()) {
-            if (exposed != QLatin1String(InfoWindows[m_next].window))
+            if (exposed != QLatin1String(InfoWindows[m_next].name))
                 return;
-            topLevel(InfoWindows[m_next].window)->close();
+            topLevel(InfoWindows[m_next].name)->close();
             QCoreApplication::processEvents();
             ++m_next;
         } else {
@@ -175,12 +176,12 @@ private:
         if (m_next < InfoWindows.size()) {
             // Queued, as a user's next click comes: by then the event loop has deleted the
             // window just closed.
-            call(mat, InfoWindows[m_next].command, Qt::QueuedConnection);
+            call(mat, opener(InfoWindows[m_next]).constData(), Qt::QueuedConnection);
         } else {
             report("peak_one_at_a_time_kb " + QByteArray::number(peakResidentKb()));
             m_lastExposed.clear();
-            for (const InfoWindow &info : InfoWindows)
-                call(mat, info.command);
+            for (const WindowList::Window &info : InfoWindows)
+                call(mat, opener(info).constData());
         }
     }
 
@@ -227,17 +228,13 @@ private:
                QByteArray::number(double(repaintPaints) / rounds));
     }
 
-    struct InfoWindow
+    // The handler of the main window that opens an information window: its menu item's
+    // name and "_Click", as the program and the floor name it.
+    static QByteArray opener(const WindowList::Window &window)
     {
-        const char *command;
-        const char *window;
-    };
-    static constexpr std::array<InfoWindow, 4> InfoWindows{{
-        {"mnuAbout_Click", "Abtrnfrm"},
-        {"mnurnchart_Click", "Futhrkfrm"},
-        {"MnuRunmal_Click", "Runmalfrm"},
-        {"MnuUsing_Click", "Runhlpfrm"},
-    }};
+        return QByteArray(window.menuItem) + "_Click";
+    }
+    static constexpr std::span<const WindowList::Window> InfoWindows = WindowList::Information;
 
     QByteArray m_mode;
     bool m_firstPaint = false;

@@ -12,12 +12,12 @@
 #include "system/cupsprinter.h"
 #include "system/desktopurlopener.h"
 #include "system/qtpdffiledialog.h"
+#include "tests/support/windowlist.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
 
-#include <array>
 #include <cstdio>
 
 namespace {
@@ -79,26 +79,23 @@ int main(int argc, char *argv[])
     mat.Command4_Click();
     ok = save(&mat, folder, QStringLiteral("runcstfrm-analysis")) && ok;
 
-    // The information windows, each opened by its command on the mat.
-    const std::array<std::pair<void (Runcstfrm::*)(), const char *>, 4> infoWindows{{
-        {&Runcstfrm::mnuAbout_Click, "Abtrnfrm"},
-        {&Runcstfrm::mnurnchart_Click, "Futhrkfrm"},
-        {&Runcstfrm::MnuRunmal_Click, "Runmalfrm"},
-        {&Runcstfrm::MnuUsing_Click, "Runhlpfrm"},
-    }};
-    for (const auto &[command, name] : infoWindows) {
-        (mat.*command)();
+    // The information windows, each opened by its menu item's handler on the mat.
+    for (const WindowList::Window &information : WindowList::Information) {
+        const QByteArray handler = QByteArray(information.menuItem) + "_Click";
+        const QString name = QString::fromLatin1(information.name);
         QWidget *window = nullptr;
-        for (QWidget *candidate : QApplication::topLevelWidgets()) {
-            if (candidate->isVisible() && candidate->objectName() == QLatin1String(name))
-                window = candidate;
+        if (QMetaObject::invokeMethod(&mat, handler.constData(), Qt::DirectConnection)) {
+            for (QWidget *candidate : QApplication::topLevelWidgets()) {
+                if (candidate->isVisible() && candidate->objectName() == name)
+                    window = candidate;
+            }
         }
         if (!window) {
-            std::fprintf(stderr, "screenshots: %s did not open\n", name);
+            std::fprintf(stderr, "screenshots: %s did not open\n", information.name);
             ok = false;
             continue;
         }
-        ok = save(window, folder, QString::fromLatin1(name).toLower()) && ok;
+        ok = save(window, folder, name.toLower()) && ok;
         window->close();
     }
     return ok ? 0 : 1;

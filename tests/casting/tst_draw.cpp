@@ -6,6 +6,7 @@
 #include "casting/odds.h"
 #include "casting/pcgrandom.h"
 #include "fakes/fakes.h"
+#include "support/castscript.h"
 
 #include <QTest>
 #include <cmath>
@@ -67,6 +68,53 @@ private Q_SLOTS:
         QCOMPARE(drawSpread(random), spread);
         QCOMPARE(random.log, QStringLiteral("RnRnRnRnn"));
         QVERIFY(random.numbers.isEmpty());
+    }
+
+    // The tests name the faces a cast lays (support/castscript.h); a whole cast on the
+    // numbers made from them lays exactly those faces, each stone at the place its number
+    // gives, and takes every number.
+    void layingCastsItsFaces_data()
+    {
+        QTest::addColumn<QStringList>("faces");
+        QTest::addColumn<QString>("turnedFrom");
+        QTest::newRow("three uprights, FEHU among them")
+            << QStringList{"FEHU", "URUZ", "MANNAZ"} << QString();
+        QTest::newRow("three uprights") << QStringList{"GEBO", "EHWAZ", "JAERA"} << QString();
+        QTest::newRow("the blank rune")
+            << QStringList{"THE BLANK RUNE", "GEBO", "IHWAS"} << QString();
+        QTest::newRow("inverted on the left")
+            << QStringList{"EOLGIZ INVERTED", "URUZ", "MANNAZ"} << "FEHU";
+        QTest::newRow("inverted in the centre")
+            << QStringList{"GEBO", "EHWAS INVERTED", "JAERA"} << QString();
+        QTest::newRow("inverted in the centre, turned from NAUTHIZ")
+            << QStringList{"ONSUZ", "FEHU INVERTED", "IHWAS"} << "NAUTHIZ";
+        QTest::newRow("inverted on the right")
+            << QStringList{"THE BLANK RUNE", "GEBO", "NAUTHIZ INVERTED"} << QString();
+        QTest::newRow("inverted on the right, IHWAS lying")
+            << QStringList{"GEBO", "IHWAS", "WYNJO INVERTED"} << QString();
+    }
+    void layingCastsItsFaces()
+    {
+        QFETCH(QStringList, faces);
+        QFETCH(QString, turnedFrom);
+        const QByteArray names[] = {faces[0].toLatin1(), faces[1].toLatin1(), faces[2].toLatin1(),
+                                    turnedFrom.toLatin1()};
+        const Laying laying{names[0].constData(), names[1].constData(), names[2].constData(),
+                            turnedFrom.isEmpty() ? nullptr : names[3].constData()};
+        const Catalogue catalogue;
+        DisplayState state = DisplayState::startUp(catalogue);
+        ScriptedRandom random(castLaying(0.9f, laying, 0.0f));
+        castRunes(state, catalogue, random);
+        QVERIFY(random.numbers.isEmpty());
+        QVERIFY(!random.ranDry);
+        for (Position position : AllPositions) {
+            const Stone &stone = state.stone(position);
+            const std::optional<int> face = catalogue.faceOf(stone.picture);
+            QVERIFY(face);
+            QCOMPARE(faceName(*face), faces[int(position)]);
+            const StoneArea &area = stoneArea(position);
+            QCOMPARE(stone.place, QPoint(area.left, area.top));
+        }
     }
 
     // Equal uprights never come out: a new attempt draws all four numbers again,

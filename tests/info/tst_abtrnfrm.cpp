@@ -6,9 +6,7 @@
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -17,15 +15,6 @@ class TestAbtrnfrm : public QObject
     Q_OBJECT
 
     WindowFixture m_fixture;
-
-    QWidget *openAbout()
-    {
-        m_fixture.mat().findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-        QWidget *about = WindowFixture::window(QStringLiteral("Abtrnfrm"));
-        if (about && !QTest::qWaitForWindowExposed(about))
-            return nullptr;
-        return about;
-    }
 
 private Q_SLOTS:
     void init() { m_fixture.start(); }
@@ -42,17 +31,12 @@ private Q_SLOTS:
     void opensOnce()
     {
         QFETCH(QString, second);
-        QPointer<QWidget> first = openAbout();
+        QPointer<QWidget> first = m_fixture.openByKey(QStringLiteral("Abtrnfrm"), Qt::Key_F2);
         QVERIFY(first);
-        auto *subject = m_fixture.mat().findChild<QLineEdit *>(QStringLiteral("Text10"));
-        if (second == QLatin1String("F2")) {
-            m_fixture.mat().activateWindow();
-            QTRY_VERIFY(m_fixture.mat().isActiveWindow());
-            QTest::keyClick(subject, Qt::Key_F2);
-        } else {
-            QTest::mouseDClick(m_fixture.mat().findChild<QWidget *>(QStringLiteral("Label1")),
-                               Qt::LeftButton);
-        }
+        if (second == QLatin1String("F2"))
+            m_fixture.openByKey(QStringLiteral("Abtrnfrm"), Qt::Key_F2);
+        else
+            m_fixture.doubleClick("Label1");
         QCOMPARE(WindowFixture::windows(QStringLiteral("Abtrnfrm")).size(), 1);
         QCOMPARE(WindowFixture::window(QStringLiteral("Abtrnfrm")), first.data());
     }
@@ -73,7 +57,7 @@ private Q_SLOTS:
     // centred on the screen, and nothing that takes the focus.
     void frameAndPlace()
     {
-        QWidget *about = openAbout();
+        QWidget *about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(about->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -103,12 +87,12 @@ private Q_SLOTS:
     void clickCloses()
     {
         QFETCH(QPoint, twips);
-        QPointer<QWidget> about = openAbout();
+        QPointer<QWidget> about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         WindowFixture::clickAt(about, twips);
         QTRY_VERIFY(about.isNull());
         QVERIFY(m_fixture.urlOpener.opened.isEmpty());
-        QWidget *again = openAbout();
+        QWidget *again = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(again);
     }
 
@@ -124,7 +108,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, opens);
         m_fixture.urlOpener.succeeds = opens;
-        QPointer<QWidget> about = openAbout();
+        QPointer<QWidget> about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         WindowFixture::clickAt(about, QPoint(2300, 2775));
         QCOMPARE(m_fixture.urlOpener.opened, QList<QUrl>{QUrl(QStringLiteral(SKELVANE_WEB_PAGE))});
@@ -165,7 +149,7 @@ private Q_SLOTS:
         QFETCH(int, pixelSize);
         QFETCH(bool, underlined);
         QFETCH(QString, toolTip);
-        QWidget *about = openAbout();
+        QWidget *about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         auto *label = WindowFixture::control<QLabel>(about, name);
         QCOMPARE(label->text(), text);
@@ -184,7 +168,7 @@ private Q_SLOTS:
     // right of and 2 below the title.
     void stacking()
     {
-        QWidget *about = openAbout();
+        QWidget *about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         QStringList frontToBack;
         const QObjectList children = about->children();

@@ -7,9 +7,7 @@
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 #include <QToolTip>
 
@@ -18,15 +16,6 @@ class TestFuthrkfrm : public QObject
     Q_OBJECT
 
     WindowFixture m_fixture;
-
-    QWidget *openChart()
-    {
-        m_fixture.mat().findChild<QAction *>(QStringLiteral("mnurnchart"))->trigger();
-        QWidget *chart = WindowFixture::window(QStringLiteral("Futhrkfrm"));
-        if (!chart || !QTest::qWaitForWindowExposed(chart))
-            return nullptr;
-        return chart;
-    }
 
     static QString chartName(int row, int column)
     {
@@ -48,19 +37,17 @@ private Q_SLOTS:
     // F4 while the chart is open leaves the same one chart open.
     void opensOnce()
     {
-        QPointer<QWidget> first = openChart();
+        QPointer<QWidget> first = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(first);
-        QTest::keyClick(m_fixture.mat().findChild<QLineEdit *>(QStringLiteral("Text10")),
-                        Qt::Key_F4);
+        QCOMPARE(m_fixture.openByKey(QStringLiteral("Futhrkfrm"), Qt::Key_F4), first.data());
         QCOMPARE(WindowFixture::windows(QStringLiteral("Futhrkfrm")).size(), 1);
-        QCOMPARE(WindowFixture::window(QStringLiteral("Futhrkfrm")), first.data());
     }
 
     // No title bar or task bar button; a fixed 361 x 236 client area on a pale ground
     // at 171, 117 pixels from the screen's corner; the focus on the hidden button.
     void frameAndPlace()
     {
-        QWidget *chart = openChart();
+        QWidget *chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QVERIFY(chart->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(chart->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -98,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, row);
         QFETCH(int, column);
-        QWidget *chart = openChart();
+        QWidget *chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QWidget *spot = WindowFixture::control(chart, name);
         QCOMPARE(spot->size(), QSize(31, 47));
@@ -126,7 +113,7 @@ private Q_SLOTS:
     // inverted faces have none.
     void everyLetterOnce()
     {
-        QWidget *chart = openChart();
+        QWidget *chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QStringList shown;
         for (QWidget *child : chart->findChildren<QWidget *>()) {
@@ -159,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QFETCH(QPoint, twips);
         const DisplayState before = m_fixture.mat().state();
-        QPointer<QWidget> chart = openChart();
+        QPointer<QWidget> chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QTRY_VERIFY(chart->isActiveWindow());
         if (how == QLatin1String("click"))
@@ -175,7 +162,7 @@ private Q_SLOTS:
     // Closing the mat ends the program and takes the open chart with it.
     void closesWithTheMat()
     {
-        QPointer<QWidget> chart = openChart();
+        QPointer<QWidget> chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         m_fixture.mat().close();
         QTRY_VERIFY(chart.isNull());
@@ -184,7 +171,7 @@ private Q_SLOTS:
     // A click on the explanatory text does nothing.
     void labelIgnoresClicks()
     {
-        QPointer<QWidget> chart = openChart();
+        QPointer<QWidget> chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QCOMPARE(chart->childAt(twipsPoint({600, 3100}))->objectName(), QStringLiteral("Label1"));
         WindowFixture::clickAt(chart, {600, 3100});
@@ -195,7 +182,7 @@ private Q_SLOTS:
     // The explanation, and the hatched strip in front of the picture.
     void texts()
     {
-        QWidget *chart = openChart();
+        QWidget *chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         auto *label = WindowFixture::control<QLabel>(chart, "Label1");
         QCOMPARE(label->text(),

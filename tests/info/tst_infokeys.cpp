@@ -66,8 +66,11 @@ private Q_SLOTS:
         // A cast and its reading on the mat, so that casting, analysing, clearing and printing
         // would each change it.
         // A second cast's numbers are there for F5, should it reach the mat.
-        m_fixture.random.numbers =
-            castScript(0.9f, 11, 5, 1, 29, 5) + castScript(0.2f, 3, 7, 9, 30, 2);
+        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"}) +
+                                   castLaying(0.2f, {.left = "ONSUZ",
+                                                     .centre = "FEHU INVERTED",
+                                                     .right = "IHWAS",
+                                                     .turnedFrom = "NAUTHIZ"});
         m_fixture.type(QStringLiteral(" LOVE "));
         QTest::keyClick(m_fixture.subjectBox(), Qt::Key_F5);
         QTest::keyClick(m_fixture.subjectBox(), Qt::Key_F6);
@@ -122,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, command);
-        m_fixture.random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QWidget *target = &m_fixture.mat();
         if (focus == QLatin1String("nothing"))
             QApplication::focusWidget()->clearFocus();

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -21,15 +20,6 @@ class TestRunhlpfrm : public QObject
 
     WindowFixture m_fixture;
 
-    QWidget *openHelp()
-    {
-        m_fixture.mat().findChild<QAction *>(QStringLiteral("MnuUsing"))->trigger();
-        QWidget *help = WindowFixture::window(QStringLiteral("Runhlpfrm"));
-        if (!help || !QTest::qWaitForWindowExposed(help))
-            return nullptr;
-        return help;
-    }
-
 private Q_SLOTS:
     void init() { m_fixture.start(); }
     void cleanup() { m_fixture.stop(); }
@@ -38,16 +28,11 @@ private Q_SLOTS:
     void opensOnce()
     {
         QVERIFY(!m_fixture.mat().iconBarShown());
-        auto *subject = m_fixture.mat().findChild<QLineEdit *>(QStringLiteral("Text10"));
-        QTest::keyClick(subject, Qt::Key_F1);
-        QPointer<QWidget> first = WindowFixture::window(QStringLiteral("Runhlpfrm"));
+        QPointer<QWidget> first = m_fixture.openByKey(QStringLiteral("Runhlpfrm"), Qt::Key_F1);
         QVERIFY(first);
         QVERIFY(m_fixture.mat().iconBarShown());
-        m_fixture.mat().activateWindow();
-        QTRY_VERIFY(m_fixture.mat().isActiveWindow());
-        QTest::keyClick(subject, Qt::Key_F1);
+        QCOMPARE(m_fixture.openByKey(QStringLiteral("Runhlpfrm"), Qt::Key_F1), first.data());
         QCOMPARE(WindowFixture::windows(QStringLiteral("Runhlpfrm")).size(), 1);
-        QCOMPARE(WindowFixture::window(QStringLiteral("Runhlpfrm")), first.data());
         QVERIFY(m_fixture.mat().iconBarShown());
     }
 
@@ -73,7 +58,7 @@ private Q_SLOTS:
         if (iconBarBefore)
             m_fixture.mat().findChild<QAction *>(QStringLiteral("IconMnu"))->trigger();
         QCOMPARE(m_fixture.mat().iconBarShown(), iconBarBefore);
-        QPointer<QWidget> help = openHelp();
+        QPointer<QWidget> help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
         QVERIFY(m_fixture.mat().iconBarShown());
         QTRY_VERIFY(help->isActiveWindow());
@@ -103,7 +88,7 @@ private Q_SLOTS:
     void otherClicksIgnored()
     {
         QFETCH(QPoint, twips);
-        QPointer<QWidget> help = openHelp();
+        QPointer<QWidget> help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
         WindowFixture::clickAt(help, twips);
         WindowFixture::clickAt(help, twips, true);
@@ -117,7 +102,7 @@ private Q_SLOTS:
     // and whose new room is grey when it grows.
     void frameAndResize()
     {
-        QWidget *help = openHelp();
+        QWidget *help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QStringLiteral("Runes Help"));
         const Qt::WindowFlags flags = help->windowFlags();
@@ -197,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QColor, colour);
-        QWidget *help = openHelp();
+        QWidget *help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
         auto *label = WindowFixture::control<QLabel>(help, name);
         QCOMPARE(label->text(), text);
@@ -232,7 +217,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, letters);
-        QWidget *help = openHelp();
+        QWidget *help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
         auto *label = WindowFixture::control<QLabel>(help, name);
         QWidget plain;
@@ -298,7 +283,7 @@ private Q_SLOTS:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QFETCH(QColor, colour);
-        QWidget *help = openHelp();
+        QWidget *help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
         auto *line = WindowFixture::control<Line>(help, name);
         QCOMPARE(line->from(), twipsPoint(from));
@@ -314,7 +299,7 @@ private Q_SLOTS:
     // The picture of the main window, at its own size; OK with its tooltip.
     void pictureAndOk()
     {
-        QWidget *help = openHelp();
+        QWidget *help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
         QWidget *picture = WindowFixture::control(help, "Image1");
         QCOMPARE(picture->geometry(), QRect(118, 139, 200, 204));

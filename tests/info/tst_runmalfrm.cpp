@@ -7,9 +7,7 @@
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 
 class TestRunmalfrm : public QObject
@@ -18,15 +16,6 @@ class TestRunmalfrm : public QObject
 
     WindowFixture m_fixture;
 
-    QWidget *openPage()
-    {
-        m_fixture.mat().findChild<QAction *>(QStringLiteral("MnuRunmal"))->trigger();
-        QWidget *page = WindowFixture::window(QStringLiteral("Runmalfrm"));
-        if (!page || !QTest::qWaitForWindowExposed(page))
-            return nullptr;
-        return page;
-    }
-
 private Q_SLOTS:
     void init() { m_fixture.start(); }
     void cleanup() { m_fixture.stop(); }
@@ -34,19 +23,17 @@ private Q_SLOTS:
     // F3 twice leaves the same one page open.
     void opensOnce()
     {
-        QPointer<QWidget> first = openPage();
+        QPointer<QWidget> first = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(first);
-        QTest::keyClick(m_fixture.mat().findChild<QLineEdit *>(QStringLiteral("Text10")),
-                        Qt::Key_F3);
+        QCOMPARE(m_fixture.openByKey(QStringLiteral("Runmalfrm"), Qt::Key_F3), first.data());
         QCOMPARE(WindowFixture::windows(QStringLiteral("Runmalfrm")).size(), 1);
-        QCOMPARE(WindowFixture::window(QStringLiteral("Runmalfrm")), first.data());
     }
 
     // Title "Information" with a close button only, no task bar button, a fixed
     // 576 x 458 client area centred on the screen, the focus on the hidden button.
     void frameAndPlace()
     {
-        QWidget *page = openPage();
+        QWidget *page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Information"));
         const Qt::WindowFlags flags = page->windowFlags();
@@ -109,7 +96,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QWidget *page = openPage();
+        QWidget *page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
         auto *label = WindowFixture::control<QLabel>(page, name);
         QCOMPARE(label->text(), text);
@@ -151,7 +138,7 @@ private Q_SLOTS:
     void paragraphDoubleClick()
     {
         QFETCH(QPoint, twips);
-        QPointer<QWidget> page = openPage();
+        QPointer<QWidget> page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
         WindowFixture::clickAt(page, twips, true);
         QCOMPARE(m_fixture.messages.shown.size(), 1);
@@ -183,7 +170,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(QPoint, twips);
-        QPointer<QWidget> page = openPage();
+        QPointer<QWidget> page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
         QTRY_VERIFY(page->isActiveWindow());
         if (how == QLatin1String("click"))
@@ -197,7 +184,7 @@ private Q_SLOTS:
                             how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
         QTRY_VERIFY(page.isNull());
         QVERIFY(m_fixture.messages.shown.isEmpty());
-        QVERIFY(openPage());
+        QVERIFY(m_fixture.open(QStringLiteral("Runmalfrm")));
     }
 
     // Single clicks on the texts, and double-clicks on the heading or the copyright
@@ -216,7 +203,7 @@ private Q_SLOTS:
     {
         QFETCH(QPoint, twips);
         QFETCH(bool, twice);
-        QPointer<QWidget> page = openPage();
+        QPointer<QWidget> page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
         QVERIFY(page->childAt(twipsPoint(twips)));
         WindowFixture::clickAt(page, twips, twice);
@@ -228,7 +215,7 @@ private Q_SLOTS:
     // The rune icon's look: the program's icon on the page's colour, with its tooltip.
     void runeIcon()
     {
-        QWidget *page = openPage();
+        QWidget *page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
         QWidget *icon = WindowFixture::control(page, "Picture1");
         QCOMPARE(icon->geometry(), QRect(529, 418, 30, 32));

@@ -1,132 +1,171 @@
-// The splash and the information windows are each built from their control table: the
-// controls are the table's rows, no more and no fewer, in its order; and the names a
-// screen reader gives them are the ones they had before they came from the tables.
+// Every window of the program (support/windowlist.h) is built from its control table, and
+// what must hold of any table holds of its: the controls are the table's rows, no more and
+// no fewer, in its order; each name is found once in its window; every control lies where
+// it can be seen; a screen reader finds a name for every control it is told of, and is
+// never told of a decoration.
 
-#include "info/abtrnfrm.h"
-#include "info/futhrkfrm.h"
-#include "info/runhlpfrm.h"
-#include "info/runmalfrm.h"
-#include "shell/starform6.h"
 #include "support/controltablecheck.h"
-#include "support/fakeseams.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
+#include "support/windowlist.h"
+#include "support/windowtables.h"
 
 #include <QAccessible>
-
-#include <memory>
+#include <QMainWindow>
+#include <QSet>
 
 class TestWindowTables : public QObject
 {
     Q_OBJECT
 
-    FakeSeams m_seams;
-    std::unique_ptr<QWidget> m_owner;
+    WindowFixture m_fixture;
 
-    // The window called `name`, made as its opening command makes it; Futhark's chart on
-    // an owner standing in for the main window.
-    std::unique_ptr<QWidget> make(const QString &name)
+    // The window called `name`, open as a user finds it; the main window with its icon bar
+    // shown, so that every control that can be seen is.
+    QWidget *open(const QString &name)
     {
-        if (name == QLatin1String("StarForm6"))
-            return std::make_unique<StarForm6>([] {});
-        if (name == QLatin1String("Abtrnfrm"))
-            return std::make_unique<Abtrnfrm>(m_seams.urlOpener);
-        if (name == QLatin1String("Futhrkfrm"))
-            return std::make_unique<Futhrkfrm>(m_owner.get());
-        if (name == QLatin1String("Runmalfrm"))
-            return std::make_unique<Runmalfrm>(m_seams.messages);
-        if (name == QLatin1String("Runhlpfrm"))
-            return std::make_unique<Runhlpfrm>();
-        qFatal("no window %s", qPrintable(name));
+        QWidget *window = m_fixture.open(name);
+        if (window == &m_fixture.mat())
+            m_fixture.mat().setIconBarShown(true);
+        return window;
     }
 
-    static Control::Table tableOf(const QString &name)
+    // What the window's controls are built on: the mat in the main window, the window itself
+    // elsewhere.
+    static QWidget *pane(QWidget *window)
     {
-        if (name == QLatin1String("StarForm6"))
-            return StarForm6::table();
-        if (name == QLatin1String("Abtrnfrm"))
-            return Abtrnfrm::table();
-        if (name == QLatin1String("Futhrkfrm"))
-            return Futhrkfrm::table();
-        if (name == QLatin1String("Runmalfrm"))
-            return Runmalfrm::table();
-        if (name == QLatin1String("Runhlpfrm"))
-            return Runhlpfrm::table();
-        qFatal("no window %s", qPrintable(name));
+        auto *mainWindow = qobject_cast<QMainWindow *>(window);
+        return mainWindow ? mainWindow->centralWidget() : window;
+    }
+
+    // The objects a screen reader is told of under `node`, at any depth.
+    static void collectExposed(QAccessibleInterface *node, QSet<QObject *> &found)
+    {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            found << child->object();
+            collectExposed(child, found);
+        }
     }
 
 private Q_SLOTS:
-    void init() { m_owner = std::make_unique<QWidget>(); }
-    void cleanup()
-    {
-        // The chart belongs to its owner and goes with it.
-        m_owner.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { m_fixture.start(); }
+    void cleanup() { m_fixture.stop(); }
 
-    void builtFromTable_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm"})
-            QTest::newRow(window) << QString::fromLatin1(window);
-    }
+    void builtFromTable_data() { windows(); }
     void builtFromTable()
     {
         QFETCH(QString, window);
-        const std::unique_ptr<QWidget> made = make(window);
-        QCOMPARE(made->objectName(), window);
-        ControlTableCheck::verifyBuiltFromTable(made.get(), tableOf(window));
+        QWidget *shown = open(window);
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), window);
+        ControlTableCheck::verifyBuiltFromTable(pane(shown), windowTable(window));
     }
 
-    // The names the tables give the windows, their pictures, rulings, lines and hidden
-    // buttons (their texts name the captions and OK). The rulings and lines are decoration,
-    // kept from assistive technology; their names are for whoever reads the tables.
-    void accessibleNames_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control"); // the window itself when it is the window's name
-        QTest::addColumn<QString>("name");
-        const QList<std::array<const char *, 3>> names{
-            {"StarForm6", "StarForm6", "Skelvane 4.0"},
-            {"StarForm6", "Label1", "Version 4.0"},
-            {"StarForm6", "Command1", "Go on to the casting mat"},
-            {"Abtrnfrm", "Abtrnfrm", "About Skelvane"},
-            {"Abtrnfrm", "Shape1", "Grey ruling"},
-            {"Abtrnfrm", "Label2(1)", "Shadow of the title"},
-            {"Abtrnfrm", "Image1", "Program icon"},
-            {"Abtrnfrm", "Image2", "About Skelvane: a click closes it"},
-            {"Abtrnfrm", "Label5", "Skelvane Works        " SKELVANE_WEB_PAGE},
-            {"Futhrkfrm", "Futhrkfrm", "Futhark chart"},
-            {"Futhrkfrm", "Image1", "Chart of the 24 Futhark letters as rune stones on a rug"},
-            {"Futhrkfrm", "Image2(0)", "Rune stone Fehu"},
-            {"Futhrkfrm", "Image2(21)", "Rune stone Uruz"},
-            {"Futhrkfrm", "Image2(1)", "Rune stone Raijo"},
-            {"Futhrkfrm", "Image2(20)", "Rune stone Daegaz"},
-            {"Futhrkfrm", "Shape1", "Grey ruling"},
-            {"Futhrkfrm", "Command1", "Close the chart"},
-            {"Runmalfrm", "Picture1", "Rune icon: a click closes this page"},
-            {"Runmalfrm", "Command1", "Close this page"},
-            {"Runmalfrm", "Label2", "Runes and Runemal"},
-            {"Runhlpfrm", "Image1", "Picture of the casting mat"},
-            {"Runhlpfrm", "Line1", "Pointer from instruction 3 to ANALYSIS"},
-            {"Runhlpfrm", "Line2", "Pointer from instruction 6 to the Options menu"},
-            {"Runhlpfrm", "Line3", "Pointer from instruction 2 to CAST"},
-            {"Runhlpfrm", "Line4", "Pointer from instruction 1 to the subject box"},
-            {"Runhlpfrm", "Line5", "Pointer from instruction 4 to CLEAR"},
-            {"Runhlpfrm", "Line6", "Pointer from instruction 5 to PRINT"},
-            {"Runhlpfrm", "Command1", "OK"},
-        };
-        for (const auto &[window, control, name] : names)
-            QTest::addRow("%s %s", window, control) << window << control << name;
-    }
-    void accessibleNames()
+    // A control is found by its name (as the handlers and the tests find it), so no other
+    // object of its window, a control, a menu item or the window itself, bears it.
+    void namesFoundOnce_data() { windows(); }
+    void namesFoundOnce()
     {
         QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        const std::unique_ptr<QWidget> made = make(window);
-        QWidget *named = control == window ? made.get() : made->findChild<QWidget *>(control);
-        QVERIFY(named);
-        QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), name);
+        QWidget *shown = open(window);
+        QVERIFY(shown);
+        QStringList problems;
+        for (const Control::Row &row : windowTable(window)) {
+            const QString name = QString(row.name);
+            const qsizetype bearers =
+                shown->findChildren<QObject *>(name).size() + (shown->objectName() == name ? 1 : 0);
+            if (bearers != 1)
+                problems << QStringLiteral("%1: borne by %2 objects").arg(name).arg(bearers);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every control shown lies where it can be seen, and what "inside" means:
+    // - it overlaps its window; but a closer kept out of sight (a push button answering a key,
+    //   and named for assistive technology) lies wholly outside, where no one sees or clicks
+    //   it: a push button is seen whole or not at all;
+    // - a decoration (a ruling, a line, the window's raised edge) may overhang: it is drawn
+    //   clipped at the window's edge, as it is meant to be seen;
+    // - any other control starts inside the window (its top left corner), so that what it
+    //   shows is cut, if at all, only at its far end, as a caption's box may run past the
+    //   bottom edge beyond its text; or it covers the whole window, as a ground picture
+    //   that catches every click does.
+    // Controls never shown are not held to this.
+    void placesInside_data() { windows(); }
+    void placesInside()
+    {
+        QFETCH(QString, window);
+        QWidget *shown = open(window);
+        QVERIFY(shown);
+        const QRect inside = pane(shown)->rect();
+        QStringList problems;
+        for (const Control::Row &row : windowTable(window)) {
+            const QString name = QString(row.name);
+            const QWidget *control = WindowFixture::control(pane(shown), name);
+            if (!control->isVisible())
+                continue;
+            const QRect place = control->geometry();
+            const QString where = QStringLiteral("%1 at %2, %3, %4 x %5 in %6 x %7: ")
+                                      .arg(name)
+                                      .arg(place.x())
+                                      .arg(place.y())
+                                      .arg(place.width())
+                                      .arg(place.height())
+                                      .arg(inside.width())
+                                      .arg(inside.height());
+            if (control->inherits("QPushButton")) {
+                if (place.intersects(inside) && !inside.contains(place))
+                    problems << where + QStringLiteral("a button partly seen");
+            } else if (!place.intersects(inside)) {
+                problems << where + QStringLiteral("wholly outside");
+            } else if (!row.decoration && !inside.contains(place.topLeft()) &&
+                       !place.contains(inside)) {
+                problems << where + QStringLiteral("starts outside");
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Through the accessibility interface, as a screen reader sees them: the window and every
+    // control shown that is not a decoration have a name; no decoration, and no control
+    // never shown, is in the tree of what the screen reader is told of.
+    void assistiveTechnology_data() { windows(); }
+    void assistiveTechnology()
+    {
+        QFETCH(QString, window);
+        QWidget *shown = open(window);
+        QVERIFY(shown);
+        QAccessibleInterface *top = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(!top->text(QAccessible::Name).trimmed().isEmpty());
+        QSet<QObject *> exposed;
+        collectExposed(top, exposed);
+        QStringList problems;
+        for (const Control::Row &row : windowTable(window)) {
+            const QString name = QString(row.name);
+            QWidget *control = WindowFixture::control(pane(shown), name);
+            const bool kept = row.decoration || row.hidden || !control->isVisible();
+            if (kept && exposed.contains(control))
+                problems << name + QStringLiteral(": told of, but kept from assistive technology");
+            if (kept)
+                continue;
+            if (!exposed.contains(control))
+                problems << name + QStringLiteral(": shown, but not told of");
+            else if (QAccessible::queryAccessibleInterface(control)
+                         ->text(QAccessible::Name)
+                         .trimmed()
+                         .isEmpty())
+                problems << name + QStringLiteral(": no name");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+private:
+    static void windows()
+    {
+        QTest::addColumn<QString>("window");
+        for (const WindowList::Window &window : WindowList::All)
+            QTest::newRow(window.name) << QString::fromLatin1(window.name);
     }
 };
 

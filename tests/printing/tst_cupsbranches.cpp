@@ -219,7 +219,7 @@ private Q_SLOTS:
 
         QLineEdit *subject = m_fixture.subjectBox();
         QTest::keyClicks(subject, QStringLiteral("FIRST"));
-        m_fixture.random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         m_fixture.click("Command1");
         m_fixture.click("Command4");
         QTest::keyClicks(subject, QStringLiteral("NEXT"));

@@ -53,7 +53,7 @@ class TestPrintCommand : public QObject
                 QTest::mouseClick(control("Image31"), Qt::LeftButton);
                 break;
             case 'C':
-                m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+                m_random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
                 QTest::mouseClick(control("Command1"), Qt::LeftButton);
                 break;
             case 'A':

@@ -96,7 +96,7 @@ private Q_SLOTS:
             // Key by key, as a runic keyboard layout sends them.
             for (const QChar letter : subject)
                 QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), {});
-            m_fixture.random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+            m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
             m_fixture.click("Command1");
             m_fixture.click("Command4");
             m_fixture.click("Command3");

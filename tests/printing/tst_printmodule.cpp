@@ -64,7 +64,7 @@ class TestPrintModule : public QObject
         m_fixture.start({.printer = &*m_printer});
         QTest::keyClick(m_fixture.subjectBox(), Qt::Key_I, Qt::ControlModifier);
         QTest::mouseClick(m_fixture.control("Image31"), Qt::LeftButton);
-        m_fixture.random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QTest::mouseClick(m_fixture.control("Command1"), Qt::LeftButton);
         QTest::mouseClick(m_fixture.control("Command4"), Qt::LeftButton);
         QTest::keyClicks(m_fixture.subjectBox(), QStringLiteral("NEXT"));

@@ -32,7 +32,7 @@ class TestPrintReading : public QObject
         DisplayState state = DisplayState::startUp(*m_catalogue);
         for (const QChar command : commands) {
             if (command == QLatin1Char('C')) {
-                fakes.random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+                fakes.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
                 castRunes(state, *m_catalogue, fakes.random);
             } else {
                 analyse(state, *m_catalogue, fakes.clock.now().date(), fakes.clock.locale());

@@ -21,7 +21,7 @@ const QString Complete = QStringLiteral("ANALYSIS COMPLETE");
 const QDate Today(2026, 12, 17);
 
 // FEHU left, URUZ centre, MANNAZ right, rated VERY GOOD SPREAD.
-const QList<float> VeryGoodCast = castScript(0.9f, 11, 5, 1, 29, 5);
+const QList<float> VeryGoodCast = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
 
 struct Rows
 {
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(float, oddsR);
         QFETCH(QString, opening);
         Session session;
-        ScriptedRandom random(castScript(oddsR, 11, 5, 1, 29, 5));
+        ScriptedRandom random(castLaying(oddsR, {"FEHU", "URUZ", "MANNAZ"}));
         castRunes(session.state, session.catalogue, random);
         session.run(QStringLiteral("ANALYSIS"));
         QCOMPARE(session.state.opening, opening);
@@ -167,7 +167,7 @@ private Q_SLOTS:
     void blankRuneAndInvertedFaces()
     {
         Session session;
-        ScriptedRandom random(castScript(0.9f, 25, 2, 9, 33, 3));
+        ScriptedRandom random(castLaying(0.9f, {"THE BLANK RUNE", "GEBO", "NAUTHIZ INVERTED"}));
         castRunes(session.state, session.catalogue, random);
         session.run(QStringLiteral("ANALYSIS"));
         QCOMPARE(session.state.futureReading, QStringLiteral("AN ENDING OR EVEN DEATH MAY OCCUR."));

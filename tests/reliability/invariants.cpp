@@ -12,6 +12,7 @@
 #include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/runcstfrm.h"
+#include "support/windowlist.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,10 +25,14 @@
 
 namespace {
 
-const QStringList InformationWindows{QStringLiteral("Abtrnfrm"), QStringLiteral("Futhrkfrm"),
-                                     QStringLiteral("Runmalfrm"), QStringLiteral("Runhlpfrm")};
-const QStringList ProgramWindows =
-    InformationWindows + QStringList{QStringLiteral("StarForm6"), QStringLiteral("Runcstfrm")};
+bool isProgramWindow(const QString &name)
+{
+    for (const WindowList::Window &window : WindowList::All) {
+        if (name == QLatin1String(window.name))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -40,7 +45,8 @@ QString Invariants::broken(const ProgramRun *program, bool nested)
 {
     // Every information window exists at most once; while a command waits for an answer,
     // one closed just before may still wait for deletion.
-    for (const QString &name : InformationWindows) {
+    for (const WindowList::Window &information : WindowList::Information) {
+        const QString name = QString::fromLatin1(information.name);
         int existing = 0;
         int visible = 0;
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -152,7 +158,7 @@ QString Invariants::leftOverWindows()
 {
     QStringList left;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (ProgramWindows.contains(window->objectName()) || qobject_cast<QMessageBox *>(window))
+        if (isProgramWindow(window->objectName()) || qobject_cast<QMessageBox *>(window))
             left << nameOf(window) + (window->isVisible() ? QStringLiteral(" (shown)") : QString());
     }
     if (left.isEmpty())

@@ -91,7 +91,7 @@ class TestHostileInput : public QObject
 
     void castAndAnalyse()
     {
-        m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        m_random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QTest::mouseClick(control("Command1"), Qt::LeftButton);
         QTest::mouseClick(control("Command4"), Qt::LeftButton);
     }
@@ -213,7 +213,7 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_F7);
         QCOMPARE(window()->state().title, QStringLiteral("   O.K.  READY"));
         QCOMPARE(box->text(), QString());
-        m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        m_random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QTest::keyClick(box, Qt::Key_F5);
         QCOMPARE(window()->state().stateMarker, QStringLiteral("1"));
         QVERIFY(m_messages.shown.isEmpty());

@@ -133,7 +133,7 @@ class TestPrintFaults : public QObject
     void castAndAnalyse()
     {
         QTest::keyClicks(subjectBox(), QStringLiteral("FIRST"));
-        m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        m_random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QTest::mouseClick(control("Command1"), Qt::LeftButton);
         QTest::mouseClick(control("Command4"), Qt::LeftButton);
         QTest::keyClicks(subjectBox(), QStringLiteral("NEXT"));

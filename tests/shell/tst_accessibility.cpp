@@ -9,15 +9,11 @@
 
 #include "controls/textboundaries.h"
 #include "core/stoneidentification.h"
-#include "info/abtrnfrm.h"
-#include "info/futhrkfrm.h"
-#include "info/runhlpfrm.h"
-#include "info/runmalfrm.h"
-#include "shell/starform6.h"
 #include "shell/subjecticons.h"
 #include "support/castscript.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
+#include "support/windowtables.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -62,21 +58,6 @@ void collectReported(QAccessibleInterface *node, QStringList &names)
     }
 }
 
-Control::Table tableOf(const QString &window)
-{
-    if (window == QLatin1String("StarForm6"))
-        return StarForm6::table();
-    if (window == QLatin1String("Abtrnfrm"))
-        return Abtrnfrm::table();
-    if (window == QLatin1String("Futhrkfrm"))
-        return Futhrkfrm::table();
-    if (window == QLatin1String("Runmalfrm"))
-        return Runmalfrm::table();
-    if (window == QLatin1String("Runhlpfrm"))
-        return Runhlpfrm::table();
-    return Runcstfrm::table();
-}
-
 bool isSubjectIcon(const char *control)
 {
     return SubjectIcons::shownBy(control) != nullptr;
@@ -112,20 +93,8 @@ class TestAccessibility : public QObject
     // A cast that lays GEBO on the left, EHWAS INVERTED in the centre, JAERA on the right.
     void cast()
     {
-        m_fixture.random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
+        m_fixture.random.numbers = castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"});
         m_fixture.mat().Command1_Click();
-    }
-    // The window called `window`, opened by its command; the splash is made into `splash`.
-    QWidget *openWindow(const QString &window, std::unique_ptr<StarForm6> &splash)
-    {
-        if (window == QLatin1String("StarForm6")) {
-            splash = std::make_unique<StarForm6>([] {});
-            splash->show();
-            return splash.get();
-        }
-        if (window == QLatin1String("Runcstfrm"))
-            return &m_fixture.mat();
-        return m_fixture.open(window);
     }
 
 private Q_SLOTS:
@@ -169,15 +138,13 @@ private Q_SLOTS:
     void everyControlNamed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *window :
-             {"Runcstfrm", "StarForm6", "Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        for (const WindowList::Window &window : WindowList::All)
+            QTest::newRow(window.name) << QString::fromLatin1(window.name);
     }
     void everyControlNamed()
     {
         QFETCH(QString, window);
-        std::unique_ptr<StarForm6> splash;
-        QWidget *shown = openWindow(window, splash);
+        QWidget *shown = m_fixture.open(window);
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), window);
         QStringList problems;
@@ -290,22 +257,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("iconBar");
         QTest::newRow("main window") << "Runcstfrm" << false;
         QTest::newRow("main window, icon bar shown") << "Runcstfrm" << true;
-        for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm"})
-            QTest::newRow(window) << QString::fromLatin1(window) << false;
+        for (const WindowList::Window &window : WindowList::All) {
+            if (qstrcmp(window.name, "Runcstfrm") != 0)
+                QTest::newRow(window.name) << QString::fromLatin1(window.name) << false;
+        }
     }
     void onlyWhatIsSeen()
     {
         QFETCH(QString, window);
         QFETCH(bool, iconBar);
-        std::unique_ptr<StarForm6> splash;
-        QWidget *shown = openWindow(window, splash);
+        QWidget *shown = m_fixture.open(window);
         QVERIFY(shown);
         m_fixture.mat().setIconBarShown(iconBar);
         // The controls lie on the mat in the main window, on the window itself elsewhere.
         QWidget *pane =
             window == QLatin1String("Runcstfrm") ? m_fixture.mat().centralWidget() : shown;
         QStringList seen;
-        for (const Control::Row &row : tableOf(window)) {
+        for (const Control::Row &row : windowTable(window)) {
             QWidget *control = pane->findChild<QWidget *>(QString::fromLatin1(row.name));
             QVERIFY2(control, row.name);
             const bool kept = row.decoration || row.hidden || row.kind == Control::Kind::Hidden ||
@@ -482,8 +450,10 @@ private Q_SLOTS:
                                                         << "analyse";
         QTest::newRow("main window, cleared") << "Runcstfrm"
                                               << "clear";
-        for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm"})
-            QTest::newRow(window) << QString::fromLatin1(window) << QString();
+        for (const WindowList::Window &window : WindowList::All) {
+            if (qstrcmp(window.name, "Runcstfrm") != 0)
+                QTest::newRow(window.name) << QString::fromLatin1(window.name) << QString();
+        }
     }
     void everyTextAnswers()
     {
@@ -498,8 +468,7 @@ private Q_SLOTS:
         }
         if (command == QLatin1String("clear"))
             m_fixture.mat().Command2_Click();
-        std::unique_ptr<StarForm6> splash;
-        QWidget *shown = openWindow(window, splash);
+        QWidget *shown = m_fixture.open(window);
         QVERIFY(shown);
         QList<QAccessibleInterface *> texts;
         collectTexts(QAccessible::queryAccessibleInterface(shown), texts);
@@ -623,7 +592,7 @@ private Q_SLOTS:
         if (command == QLatin1String("cast"))
             cast();
         else if (command == QLatin1String("brilliant cast")) {
-            m_fixture.random.numbers = castScript(0.0f, 2, 9, 13, 28, 2);
+            m_fixture.random.numbers = castLaying(0.0f, {"GEBO", "EHWAS INVERTED", "JAERA"});
             m_fixture.mat().Command1_Click();
         } else if (command == QLatin1String("name"))
             m_fixture.mat().Image28_DblClick();

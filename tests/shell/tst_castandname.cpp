@@ -47,7 +47,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QTest::keyClicks(subjectBox(), QStringLiteral(" MY JOB "));
-        m_random.numbers = castScript(0.875f, 11, 5, 1, 29, 1, 0.0f);
+        m_random.numbers = castLaying(
+            0.875f,
+            {.left = "EOLGIZ INVERTED", .centre = "URUZ", .right = "MANNAZ", .turnedFrom = "FEHU"},
+            0.0f);
         if (how == QLatin1String("click"))
             QTest::mouseClick(control(QStringLiteral("Command1")), Qt::LeftButton);
         else if (how == QLatin1String("alt"))
@@ -92,16 +95,18 @@ private Q_SLOTS:
         QTest::newRow("right before any cast") << "" << none << "Image29"
                                                << "PRESENT SITUATION";
         QTest::newRow("centre after CLEAR")
-            << "clear" << castScript(0.5f, 2, 9, 13, 28, 2) << "Image28"
+            << "clear" << castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"}) << "Image28"
             << "ACTION REQUIRED";
-        QTest::newRow("EHWAS INVERTED") << "" << castScript(0.5f, 2, 9, 13, 28, 2) << "Image28"
-                                        << "EHWAS INVERTED";
-        QTest::newRow("EHWAZ") << "" << castScript(0.5f, 2, 17, 13, 30, 5) << "Image28"
+        QTest::newRow("EHWAS INVERTED")
+            << "" << castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"}) << "Image28"
+            << "EHWAS INVERTED";
+        QTest::newRow("EHWAZ") << "" << castLaying(0.5f, {"GEBO", "EHWAZ", "JAERA"}) << "Image28"
                                << "EHWAZ";
-        QTest::newRow("blank rune") << "" << castScript(0.5f, 25, 2, 9, 30, 5) << "Image27"
-                                    << "THE BLANK RUNE";
+        QTest::newRow("blank rune")
+            << "" << castLaying(0.5f, {"THE BLANK RUNE", "GEBO", "IHWAS"}) << "Image27"
+            << "THE BLANK RUNE";
         QTest::newRow("inverted on the right")
-            << "" << castScript(0.5f, 2, 9, 13, 41, 3) << "Image29"
+            << "" << castLaying(0.5f, {"GEBO", "IHWAS", "WYNJO INVERTED"}) << "Image29"
             << "WYNJO INVERTED";
     }
     void doubleClickNamesStone()
@@ -130,7 +135,7 @@ private Q_SLOTS:
     // follows opens with the sentence for a named stone and reads every face.
     void nameThenAnalyse()
     {
-        m_random.numbers = castScript(0.9f, 11, 5, 1, 29, 5);
+        m_random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QTest::keyClick(subjectBox(), Qt::Key_F5);
         for (const char *stone : {"Image27", "Image28", "Image29"})
             QTest::mouseDClick(control(QString::fromLatin1(stone)), Qt::LeftButton);
@@ -157,7 +162,7 @@ private Q_SLOTS:
     // click there reaches the message line.
     void messageLineInFrontOfStone()
     {
-        QList<float> cast = castScript(0.5f, 2, 9, 13, 30, 5);
+        QList<float> cast = castLaying(0.5f, {"GEBO", "IHWAS", "JAERA"});
         cast[7] = std::nextafter(1.0f, 0.0f); // the left stone's top edge: as low as it goes
         m_random.numbers = cast;
         window()->mnuCast_Click();

@@ -5,7 +5,6 @@
 // and every control its place and look.
 
 #include "controls/dialogframe.h"
-#include "shell/starform6.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
@@ -16,20 +15,6 @@ class TestDialogFrames : public QObject
     Q_OBJECT
 
     WindowFixture m_fixture;
-
-    // The window called `name`, on the screen: the splash made as the program makes it,
-    // the others opened from the mat.
-    QWidget *show(const QString &name)
-    {
-        if (name == QLatin1String("StarForm6")) {
-            auto *splash = new StarForm6([] {});
-            splash->show();
-            if (!QTest::qWaitForWindowExposed(splash))
-                return nullptr;
-            return splash;
-        }
-        return m_fixture.open(name);
-    }
 
     static QSet<QRgb> colours(const QImage &image, const QList<QPoint> &points)
     {
@@ -43,12 +28,7 @@ class TestDialogFrames : public QObject
 
 private Q_SLOTS:
     void init() { m_fixture.start(); }
-    void cleanup()
-    {
-        if (QWidget *splash = WindowFixture::window(QStringLiteral("StarForm6")))
-            delete splash;
-        m_fixture.stop();
-    }
+    void cleanup() { m_fixture.stop(); }
 
     void windows_data()
     {
@@ -64,7 +44,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
-        QWidget *shown = show(window);
+        QWidget *shown = m_fixture.open(window);
         QVERIFY(shown);
         QCOMPARE(shown->size(), size);
         auto *frame = WindowFixture::control<DialogFrame>(shown, QStringLiteral("DialogFrame"));

@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QSet>
 
-#include <memory>
-
 namespace {
 
 // The widgets of `window`, in the order they are painted: each before its children, and
@@ -60,7 +58,6 @@ class TestHighDpi : public QObject
     Q_OBJECT
 
     WindowFixture m_fixture;
-    std::unique_ptr<StarForm6> m_splash;
 
     // Checks that `picture`, shown by `control` of `window` from the control's top-left
     // corner at its own size, appears in the window's grab as 2 x 2 blocks of its colours
@@ -113,11 +110,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture.mat().devicePixelRatio(), 2.0);
     }
 
-    void cleanup()
-    {
-        m_splash.reset();
-        m_fixture.stop();
-    }
+    void cleanup() { m_fixture.stop(); }
 
     // Every window keeps its size in logical pixels and is grabbed at twice as many.
     void windowsKeepTheirSize_data()
@@ -135,7 +128,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
-        QWidget *shown = open(window);
+        QWidget *shown = m_fixture.open(window);
         QVERIFY(shown);
         QWidget *client =
             window == QLatin1String("Runcstfrm") ? m_fixture.mat().centralWidget() : shown;
@@ -178,11 +171,11 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(bool, afterCast);
         if (afterCast) {
-            m_fixture.random.numbers = castScript(0.5f, 2, 9, 13, 28, 2);
+            m_fixture.random.numbers = castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"});
             m_fixture.mat().Command1_Click();
         }
         m_fixture.mat().setIconBarShown(true);
-        QWidget *shown = open(window);
+        QWidget *shown = m_fixture.open(window);
         QVERIFY(shown);
         QWidget *picture = control == window ? shown : shown->findChild<QWidget *>(control);
         QVERIFY(picture);
@@ -217,21 +210,6 @@ private Q_SLOTS:
                                          .arg(y)));
             }
         }
-    }
-
-private:
-    QWidget *open(const QString &window)
-    {
-        if (window == QLatin1String("Runcstfrm"))
-            return &m_fixture.mat();
-        if (window == QLatin1String("StarForm6")) {
-            m_splash = std::make_unique<StarForm6>([] {});
-            m_splash->show();
-            if (!QTest::qWaitForWindowExposed(m_splash.get()))
-                return nullptr;
-            return m_splash.get();
-        }
-        return m_fixture.open(window);
     }
 };
 

@@ -5,7 +5,6 @@
 #include "controls/bands.h"
 #include "controls/picturecontrol.h"
 #include "runes/resourcepicture.h"
-#include "shell/starform6.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
@@ -70,11 +69,7 @@ private Q_SLOTS:
     void paintingTheWindowsStartsNoThread()
     {
         const int before = threadCount();
-        auto *splash = new StarForm6([] {});
-        splash->show();
-        QVERIFY(QTest::qWaitForWindowExposed(splash));
-        splash->close();
-        for (const char *window : {"Abtrnfrm", "Futhrkfrm", "Runhlpfrm"}) {
+        for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runhlpfrm"}) {
             QWidget *opened = m_fixture.open(QString::fromLatin1(window));
             QVERIFY2(opened, window);
             opened->close();

@@ -85,9 +85,14 @@ private Q_SLOTS:
             return faces;
         };
         QCOMPARE(decoded(), QSet<int>());
-        const QList<QList<float>> casts{castScript(0.5f, 2, 9, 13, 28, 2),
-                                        castScript(0.5f, 2, 17, 13, 30, 5),
-                                        castScript(0.875f, 11, 5, 1, 29, 1, 0.0f)};
+        const QList<QList<float>> casts{castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"}),
+                                        castLaying(0.5f, {"GEBO", "EHWAZ", "JAERA"}),
+                                        castLaying(0.875f,
+                                                   {.left = "EOLGIZ INVERTED",
+                                                    .centre = "URUZ",
+                                                    .right = "MANNAZ",
+                                                    .turnedFrom = "FEHU"},
+                                                   0.0f)};
         for (const QList<float> &cast : casts) {
             m_fixture.random.numbers = cast;
             m_fixture.mat().Command1_Click();

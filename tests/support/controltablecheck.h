@@ -56,7 +56,7 @@ inline void verifyBuiltFromTable(const QWidget *parent, Control::Table table)
     }
     QStringList rows;
     for (const Control::Row &row : table)
-        rows << QStringLiteral("%1 (%2)").arg(QLatin1String(row.name),
+        rows << QStringLiteral("%1 (%2)").arg(QString(row.name),
                                               QLatin1String(className(row.kind)));
     QStringList problems;
     for (const QString &row : rows) {

@@ -1,11 +1,11 @@
 #include "support/windowfixture.h"
 
 #include "controls/twips.h"
+#include "support/windowlist.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <map>
 
 WindowFixture::WindowFixture() = default;
 
@@ -26,6 +26,7 @@ void WindowFixture::start(const Own &own)
 
 void WindowFixture::stop()
 {
+    delete m_splash.data();
     m_mat.reset();
     m_seams.reset();
     // Windows closed during the test are deleted now, as the event loop would.
@@ -77,22 +78,52 @@ void WindowFixture::type(const QString &text) const
     QTest::keyClicks(subjectBox(), text);
 }
 
-QWidget *WindowFixture::open(const QString &window)
+namespace {
+
+// The window once it is on the screen; null if it is not open.
+QWidget *exposed(const QString &name)
 {
-    static const std::map<QString, void (Runcstfrm::*)()> commands{
-        {QStringLiteral("Abtrnfrm"), &Runcstfrm::mnuAbout_Click},
-        {QStringLiteral("Futhrkfrm"), &Runcstfrm::mnurnchart_Click},
-        {QStringLiteral("Runmalfrm"), &Runcstfrm::MnuRunmal_Click},
-        {QStringLiteral("Runhlpfrm"), &Runcstfrm::MnuUsing_Click},
-    };
-    const auto command = commands.find(window);
-    if (command == commands.end())
-        qFatal("no command opens a window %s", qPrintable(window));
-    (m_mat.get()->*command->second)();
-    QWidget *opened = WindowFixture::window(window);
+    QWidget *opened = WindowFixture::window(name);
     if (opened && !QTest::qWaitForWindowExposed(opened))
         return nullptr;
     return opened;
+}
+
+const WindowList::Window &listed(const QString &name)
+{
+    for (const WindowList::Window &window : WindowList::All) {
+        if (name == QLatin1String(window.name))
+            return window;
+    }
+    qFatal("the program has no window %s", qPrintable(name));
+}
+
+} // namespace
+
+QWidget *WindowFixture::open(const QString &window)
+{
+    const WindowList::Window &listedWindow = listed(window);
+    if (window == QLatin1String("Runcstfrm"))
+        return m_mat.get();
+    if (window == QLatin1String("StarForm6")) {
+        delete m_splash.data();
+        m_splash = new StarForm6([] {});
+        m_splash->show();
+        return exposed(window);
+    }
+    control<QAction>(listedWindow.menuItem)->trigger();
+    return exposed(window);
+}
+
+QWidget *WindowFixture::openByKey(const QString &window, QKeyCombination key)
+{
+    if (!listed(window).menuItem)
+        qFatal("no key of the mat opens %s", qPrintable(window));
+    m_mat->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_mat.get()))
+        return nullptr;
+    QTest::keyClick(subjectBox(), key.key(), key.keyboardModifiers());
+    return exposed(window);
 }
 
 QList<QWidget *> WindowFixture::windows(const QString &name)

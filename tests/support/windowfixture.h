@@ -9,6 +9,7 @@
 //   m_fixture.type(QStringLiteral(" LOVE "));
 //   m_fixture.click("Command1");
 //   QWidget *about = m_fixture.open(QStringLiteral("Abtrnfrm"));
+//   QWidget *help = m_fixture.openByKey(QStringLiteral("Runhlpfrm"), Qt::Key_F1);
 //
 // Each seam is the test's own if it hands one to start(), otherwise the fixture's fake of it
 // (the members inherited from FakeSeams: messages, random, clock, urlOpener, printer,
@@ -16,6 +17,7 @@
 // them by sight, and driven with the mouse and keys.
 
 #include "shell/runcstfrm.h"
+#include "shell/starform6.h"
 #include "support/fakeseams.h"
 
 #include <QPointer>
@@ -73,9 +75,14 @@ public:
     void doubleClick(const char *name) const;
     void type(const QString &text) const; // into the subject box
 
-    // Opens an information window ("Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm") by its
-    // command on the mat, and returns it once it is on the screen; null if it did not open.
+    // Opens a window of the program's list (support/windowlist.h) and returns it once it is
+    // on the screen; null if it did not open. An information window opens by its item of the
+    // mat's menus; the mat is there from start(); the splash is made and shown as the program
+    // shows it at start-up, and goes at stop().
     QWidget *open(const QString &window);
+    // Opens an information window by its key, pressed in the subject box of the mat made
+    // active again; returns the window as open() does.
+    QWidget *openByKey(const QString &window, QKeyCombination key);
 
     // The open windows of that name.
     static QList<QWidget *> windows(const QString &name);
@@ -99,5 +106,6 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
     std::optional<Seams> m_seams;
     std::unique_ptr<Runcstfrm> m_mat;
+    QPointer<StarForm6> m_splash;          // it deletes itself when it ends
     QList<QPointer<QWidget>> m_leftBehind; // those a test has been failed for already
 };
