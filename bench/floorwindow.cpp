@@ -11,7 +11,7 @@
 //   floorwindow --five --default-face
 //                         the same, every text in Qt's default face
 //
-// The sizes and frames are skelvane's own, from its windows' window rows. With --five, so are
+// The sizes and frames are skelvane's own, from its windows' classes. With --five, so are
 // the faces, as no program can show a window's text in a face without loading that face:
 // the main window's line is set in the face of its captions and its line edit in the bold
 // of the subject box; each information window's line in the face of its body text. The
@@ -77,9 +77,9 @@ public:
     FloorMainWindow()
     {
         setObjectName(QStringLiteral("floor"));
-        setWindowFlags(Runcstfrm::windowRow().frame);
+        setWindowFlags(Runcstfrm::Frame);
         auto *mat = new QWidget(this);
-        mat->setFixedSize(twipsSize(Runcstfrm::matRow().size));
+        mat->setFixedSize(twipsSize(Runcstfrm::MatSize));
         auto *line = new QLabel(QStringLiteral("Skelvane"), mat);
         setFace(line, face(Fonts::SansSerif, 8.25));
         line->move(10, 10);
@@ -101,32 +101,32 @@ public Q_SLOTS:
     void mnuAbout_Click()
     {
         showOnce(m_about, [this] {
-            return bareWindow("Abtrnfrm", this, Abtrnfrm::windowRow().frame,
-                              Abtrnfrm::windowRow().size, QStringLiteral("About"),
+            return bareWindow("Abtrnfrm", this, Abtrnfrm::Frame, Abtrnfrm::Size,
+                              QStringLiteral("About"),
                               face(Fonts::SansSerif, 8.25));
         });
     }
     void mnurnchart_Click()
     {
         showOnce(m_chart, [this] {
-            return bareWindow("Futhrkfrm", this, Futhrkfrm::windowRow().frame,
-                              Futhrkfrm::windowRow().size, QStringLiteral("Futhark"),
+            return bareWindow("Futhrkfrm", this, Futhrkfrm::Frame, Futhrkfrm::Size,
+                              QStringLiteral("Futhark"),
                               face(Fonts::Small, 6.75));
         });
     }
     void MnuRunmal_Click()
     {
         showOnce(m_runemal, [this] {
-            return bareWindow("Runmalfrm", this, Runmalfrm::windowRow().frame,
-                              Runmalfrm::windowRow().size, QStringLiteral("Runes and Runemal"),
+            return bareWindow("Runmalfrm", this, Runmalfrm::Frame, Runmalfrm::Size,
+                              QStringLiteral("Runes and Runemal"),
                               face(Fonts::Technical, 9.75));
         });
     }
     void MnuUsing_Click()
     {
         showOnce(m_help, [] {
-            return bareWindow("Runhlpfrm", nullptr, Runhlpfrm::windowRow().frame,
-                              Runhlpfrm::windowRow().size, QStringLiteral("Help"),
+            return bareWindow("Runhlpfrm", nullptr, Runhlpfrm::Frame, Runhlpfrm::Size,
+                              QStringLiteral("Help"),
                               face(Fonts::SansSerif, 8.25, true));
         });
     }
@@ -148,8 +148,9 @@ int main(int argc, char *argv[])
         mainWindow.show();
         return app.exec();
     }
-    QWidget *window = bareWindow("floor", nullptr, Qt::Window, StarForm6::windowRow().size,
-                                 QStringLiteral("Skelvane 4.0"), std::nullopt);
+    QWidget *window =
+        bareWindow("floor", nullptr, Qt::Window, StarForm6::Size, QStringLiteral("Skelvane 4.0"),
+                   std::nullopt);
     window->show();
     return app.exec();
 }

@@ -15,8 +15,8 @@ const Control::WindowRow &Abtrnfrm::windowRow()
 {
     static const WindowRow window{.name = QStringLiteral("Abtrnfrm"),
                                   .accessibleName = QStringLiteral("About Skelvane"),
-                                  .size = {4620, 3405},
-                                  .frame = Qt::Tool | Qt::FramelessWindowHint,
+                                  .size = Size,
+                                  .frame = Frame,
                                   .ground = Palette::White,
                                   .placement = Placement::Centred,
                                   .deleteOnClose = true};

@@ -26,7 +26,10 @@ class Abtrnfrm : public QWidget
 public:
     Abtrnfrm(UrlOpener &opener, QWidget *parent = nullptr);
 
-    // The window's own facts, and its controls, back to front.
+    // The window's own facts, and its controls, back to front. The window row's size (the
+    // client area, in twips) and frame are these, here for programs without the windows' code.
+    static constexpr QSize Size{4620, 3405};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::FramelessWindowHint;
     static const Control::WindowRow &windowRow();
     static Control::Table table();
 

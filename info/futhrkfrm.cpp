@@ -42,8 +42,8 @@ const Control::WindowRow &Futhrkfrm::windowRow()
 {
     static const WindowRow window{.name = QStringLiteral("Futhrkfrm"),
                                   .accessibleName = QStringLiteral("Futhark chart"),
-                                  .size = {5415, 3540},
-                                  .frame = Qt::Tool | Qt::FramelessWindowHint,
+                                  .size = Size,
+                                  .frame = Frame,
                                   .ground = Palette::Paper,
                                   .placement = Placement::At,
                                   .at = {2565, 1755},

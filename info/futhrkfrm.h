@@ -23,7 +23,10 @@ public:
     // The main window owns the chart and is brought back when it closes.
     explicit Futhrkfrm(QWidget *mainWindow);
 
-    // The window's own facts, and its controls, back to front.
+    // The window's own facts, and its controls, back to front. The window row's size (the
+    // client area, in twips) and frame are these, here for programs without the windows' code.
+    static constexpr QSize Size{5415, 3540};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::FramelessWindowHint;
     static const Control::WindowRow &windowRow();
     static Control::Table table();
 

@@ -46,9 +46,8 @@ const Control::WindowRow &Runhlpfrm::windowRow()
     // The frame is sizable, but nothing follows it: a larger window shows more grey.
     static const WindowRow window{.name = QStringLiteral("Runhlpfrm"),
                                   .title = QStringLiteral("Runes Help"),
-                                  .size = {6660, 6345},
-                                  .frame =
-                                      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                                  .size = Size,
+                                  .frame = Frame,
                                   .ground = Palette::Silver,
                                   .font = bold(),
                                   .placement = Placement::At,

@@ -31,8 +31,12 @@ class Runhlpfrm : public QWidget
 public:
     explicit Runhlpfrm(QWidget *parent = nullptr);
 
-    // The window's own facts (its size is its first; it is sizable), and its controls, back
-    // to front.
+    // The window's own facts, and its controls, back to front. The window row's size (the
+    // client area at first: it is sizable, in twips) and frame are these, here for programs
+    // without the windows' code.
+    static constexpr QSize Size{6660, 6345};
+    static constexpr Qt::WindowFlags Frame =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     static const Control::WindowRow &windowRow();
     static Control::Table table();
 

@@ -55,10 +55,8 @@ const Control::WindowRow &Runmalfrm::windowRow()
 {
     static const WindowRow window{.name = QStringLiteral("Runmalfrm"),
                                   .title = QStringLiteral("Information"),
-                                  .size = {8640, 6870},
-                                  .frame = Qt::Tool | Qt::CustomizeWindowHint |
-                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                           Qt::WindowCloseButtonHint,
+                                  .size = Size,
+                                  .frame = Frame,
                                   .ground = Palette::Paper,
                                   .placement = Placement::Centred,
                                   .programIcon = true,

@@ -28,7 +28,12 @@ class Runmalfrm : public QWidget
 public:
     Runmalfrm(MessageBoxes &messages, QWidget *parent = nullptr);
 
-    // The window's own facts, and its controls, back to front.
+    // The window's own facts, and its controls, back to front. The window row's size (the
+    // client area, in twips) and frame are these, here for programs without the windows' code.
+    static constexpr QSize Size{8640, 6870};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
     static const Control::WindowRow &windowRow();
     static Control::Table table();
 

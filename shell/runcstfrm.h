@@ -79,7 +79,12 @@ public:
     ~Runcstfrm() override;
 
     // The window's own facts (its size is the mat's and the menu bar's), and the mat's: the
-    // window's central widget, which the controls lie on.
+    // window's central widget, which the controls lie on. The window's frame and the mat's
+    // size (in twips) are these, here for programs without the windows' code.
+    static constexpr QSize MatSize{7830, 6480};
+    static constexpr Qt::WindowFlags Frame =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     static const Control::WindowRow &windowRow();
     static const Control::WindowRow &matRow();
     // The window's controls, back to front, on the mat; and its menus.

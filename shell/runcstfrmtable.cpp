@@ -95,9 +95,7 @@ const Control::WindowRow &Runcstfrm::windowRow()
 {
     static const WindowRow window{.name = QStringLiteral("Runcstfrm"),
                                   .title = QStringLiteral("Skelvane"),
-                                  .frame = Qt::Window | Qt::CustomizeWindowHint |
-                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+                                  .frame = Frame,
                                   .placement = Placement::Centred,
                                   .programIcon = true};
     return window;
@@ -107,7 +105,7 @@ const Control::WindowRow &Runcstfrm::matRow()
 {
     static const WindowRow mat{.name = QStringLiteral("mat"),
                                .accessibleName = QStringLiteral("Casting mat"),
-                               .size = {7830, 6480},
+                               .size = MatSize,
                                .ground = Palette::Maroon,
                                .pointer = Pointer::Icon};
     return mat;

@@ -23,8 +23,8 @@ const Control::WindowRow &StarForm6::windowRow()
                                   .title = QStringLiteral("Skelvane"),
                                   .accessibleName =
                                       Product::Name + QLatin1Char(' ') + Product::Version,
-                                  .size = {6780, 6750},
-                                  .frame = Qt::Tool | Qt::FramelessWindowHint,
+                                  .size = Size,
+                                  .frame = Frame,
                                   .ground = Palette::White,
                                   .placement = Placement::Centred,
                                   .programIcon = true,

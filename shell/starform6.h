@@ -33,7 +33,10 @@ public:
     ~StarForm6() override;
 
     // The window's own facts, and its controls, back to front; the splash picture is the
-    // window's own ground (paintEvent).
+    // window's own ground (paintEvent). The window row's size (the client area, in twips) and
+    // frame are these, here for programs without the windows' code.
+    static constexpr QSize Size{6780, 6750};
+    static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::FramelessWindowHint;
     static const Control::WindowRow &windowRow();
     static Control::Table table();
 
