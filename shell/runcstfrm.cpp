@@ -144,7 +144,8 @@ void Runcstfrm::render()
                                                                    : Shape::Fill::Solid);
     // What the cover hides from the eye, it hides from a screen reader too.
     for (const SubjectIcon &icon : SubjectIcons::All)
-        setCovered(m_controls.find(icon.control), !m_state.iconBarShown);
+        setCovered(m_controls.get<PictureControl>(QString::fromLatin1(icon.control)),
+                   !m_state.iconBarShown);
 }
 
 QString Runcstfrm::stoneName(Position position) const
