@@ -8,11 +8,17 @@
 #include "controls/fonts.h"
 #include "controls/line.h"
 #include "controls/mnemoniccaption.h"
+#include "controls/palette.h"
 #include "controls/picturecontrol.h"
+#include "controls/programicon.h"
 #include "controls/subjectbox.h"
 #include "controls/twips.h"
+#include "controls/windowplace.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace Control {
@@ -43,7 +49,7 @@ Shape::Look shapeLook(const Look &look, const QWidget *parent)
 
 QWidget *make(const Row &row, QWidget *parent)
 {
-    const QString name = QString::fromLatin1(row.name);
+    const QString &name = row.name;
     const QRect place = pixelPlace(row.place);
     const QFont face = font(row.font, parent->font());
     switch (row.kind) {
@@ -66,9 +72,9 @@ QWidget *make(const Row &row, QWidget *parent)
         return picture;
     }
     case Kind::Field:
-        return new DisplayField(name, place, face, parent);
+        return new DisplayField(name, place, face, row.look.text, row.look.ground, parent);
     case Kind::SubjectBox:
-        return new SubjectBox(name, place, face, parent);
+        return new SubjectBox(name, place, face, row.look.text, row.look.ground, parent);
     case Kind::CommandButton:
         return new CommandButton(name, row.text, place, face, parent);
     case Kind::PushButton: {
@@ -77,12 +83,10 @@ QWidget *make(const Row &row, QWidget *parent)
         button->setGeometry(place);
         if (!row.font.family.isEmpty())
             button->setFont(face);
+        // Every plain button is the default of its window while it has the focus: Enter
+        // presses it.
+        button->setAutoDefault(true);
         return button;
-    }
-    case Kind::Hidden: {
-        auto *label = new QLabel(parent);
-        label->setObjectName(name);
-        return label;
     }
     case Kind::Frame:
         return new DialogFrame(name, parent);
@@ -94,9 +98,6 @@ void setPointer(QWidget *widget, Pointer pointer)
 {
     switch (pointer) {
     case Pointer::Inherited:
-        return;
-    case Pointer::Arrow:
-        widget->setCursor(Qt::ArrowCursor);
         return;
     case Pointer::Cross:
         widget->setCursor(Qt::CrossCursor);
@@ -119,12 +120,129 @@ QString lineName(const QString &what, const QString &text)
     return shown.isEmpty() ? what + QStringLiteral(", empty") : what + QStringLiteral(": ") + shown;
 }
 
+// The window a table's handlers run on, as the window row names it.
+QString windowName(const QWidget *window)
+{
+    if (!window)
+        return QStringLiteral("(no window)");
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
+
+// Runs `handler` on `window` whenever `widget` sends `signal`.
+template <typename Widget, typename Signal>
+void wire(QWidget *widget, Signal signal, QWidget *window, const Handler &handler)
+{
+    QObject::connect(static_cast<Widget *>(widget), signal, window,
+                     [window, handler] { handler(window); });
+}
+
+void wireClicks(const Row &row, QWidget *widget, QWidget *window)
+{
+    if (row.click) {
+        if (qobject_cast<QPushButton *>(widget))
+            wire<QPushButton>(widget, &QPushButton::clicked, window, row.click);
+        else if (qobject_cast<Caption *>(widget))
+            wire<Caption>(widget, &Caption::clicked, window, row.click);
+        else if (qobject_cast<PictureControl *>(widget))
+            wire<PictureControl>(widget, &PictureControl::clicked, window, row.click);
+        else if (qobject_cast<DisplayField *>(widget))
+            wire<DisplayField>(widget, &DisplayField::clicked, window, row.click);
+        else
+            qFatal("Control::build: %s: %s does not tell its clicks",
+                   qPrintable(windowName(window)), qPrintable(row.name));
+    }
+    if (row.doubleClick) {
+        if (qobject_cast<Caption *>(widget))
+            wire<Caption>(widget, &Caption::doubleClicked, window, row.doubleClick);
+        else if (qobject_cast<PictureControl *>(widget))
+            wire<PictureControl>(widget, &PictureControl::doubleClicked, window, row.doubleClick);
+        else
+            qFatal("Control::build: %s: %s does not tell its double-clicks",
+                   qPrintable(windowName(window)), qPrintable(row.name));
+    }
+    if (row.typed) {
+        auto *box = qobject_cast<QLineEdit *>(widget);
+        if (!box)
+            qFatal("Control::build: %s: %s cannot be typed into", qPrintable(windowName(window)),
+                   qPrintable(row.name));
+        QObject::connect(box, &QLineEdit::textChanged, window,
+                         [window, typed = row.typed](const QString &text) { typed(window, text); });
+    }
+}
+
+void addShortcut(QWidget *window, QAction *action, const QKeySequence &shortcut,
+                 const Handler &handler)
+{
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(action);
+    QObject::connect(action, &QAction::triggered, window, [window, handler] { handler(window); });
+}
+
+// The caption's capitals, which rise above its face's ascent, are given room above.
+void makeRoomAboveCapitals(QLabel *caption)
+{
+    const QFontMetrics metrics(caption->font());
+    const int rise = -(metrics.ascent() + metrics.tightBoundingRect(caption->text()).top());
+    if (rise > 0)
+        caption->setContentsMargins(0, rise, 0, 0);
+}
+
 } // namespace
 
-QWidget *Controls::find(const char *name) const
+QWidget *Controls::find(const QString &name) const
 {
-    const auto found = m_widgets.find(QByteArray(name));
+    const auto found = m_widgets.find(name);
     return found == m_widgets.end() ? nullptr : found->second;
+}
+
+void Controls::missing(const QString &name) const
+{
+    qFatal("Controls::get: %s has no control \"%s\"", qPrintable(windowName(m_window)),
+           qPrintable(name));
+}
+
+void Controls::wrongKind(const QString &name, const QWidget *found, const char *wanted) const
+{
+    qFatal("Controls::get: %s: \"%s\" is a %s, not a %s", qPrintable(windowName(m_window)),
+           qPrintable(name), found->metaObject()->className(), wanted);
+}
+
+void apply(const WindowRow &window, QWidget *widget)
+{
+    widget->setObjectName(window.name);
+    if (!window.title.isEmpty())
+        widget->setWindowTitle(window.title);
+    if (!window.accessibleName.isEmpty())
+        widget->setAccessibleName(window.accessibleName);
+    if (window.programIcon)
+        widget->setWindowIcon(programIcon());
+    if (window.frame && widget->windowFlags() != window.frame)
+        widget->setWindowFlags(window.frame);
+    if (window.deleteOnClose)
+        widget->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window.size.isEmpty()) {
+        if (window.sizable)
+            widget->resize(twipsSize(window.size));
+        else
+            widget->setFixedSize(twipsSize(window.size));
+    }
+    if (window.ground.isValid())
+        fillGround(widget, window.ground);
+    if (!window.font.family.isEmpty())
+        widget->setFont(font(window.font, widget->font()));
+    setPointer(widget, window.pointer);
+    switch (window.placement) {
+    case Placement::None:
+        break;
+    case Placement::Centred:
+        centreOnScreen(widget);
+        break;
+    case Placement::At:
+        placeOnScreen(widget, window.at);
+        break;
+    }
 }
 
 QFont font(const Font &font, const QFont &fallback)
@@ -134,14 +252,15 @@ QFont font(const Font &font, const QFont &fallback)
     return designFont(font.family, font.points, font.bold, font.italic, font.underline);
 }
 
-Controls build(Table table, QWidget *parent)
+Controls build(Table table, QWidget *parent, QWidget *window)
 {
     Controls controls;
+    controls.setWindow(window);
     for (const Row &row : table) {
         QWidget *widget = make(row, parent);
         // What assistive technology is told of the control is set before its text or name:
         // setting those announces it, and its accessible interface is made then.
-        if (row.decoration || row.hidden || row.kind == Kind::Hidden)
+        if (row.decoration || row.hidden)
             widget->setProperty(UnexposedProperty, true);
         if (row.role != QAccessible::NoRole)
             widget->setProperty(RoleProperty, int(row.role));
@@ -149,8 +268,12 @@ Controls build(Table table, QWidget *parent)
             widget->setProperty(ActionProperty, int(row.action.gesture));
             widget->setProperty(ActionDescriptionProperty, row.action.description);
         }
-        if (row.kind == Kind::Caption || row.kind == Kind::MnemonicCaption)
-            static_cast<QLabel *>(widget)->setText(row.text);
+        if (row.kind == Kind::Caption || row.kind == Kind::MnemonicCaption) {
+            auto *caption = static_cast<QLabel *>(widget);
+            caption->setText(row.text);
+            if (row.look.roomAboveCapitals)
+                makeRoomAboveCapitals(caption);
+        }
         if (!row.toolTip.isEmpty())
             widget->setToolTip(row.toolTip);
         setPointer(widget, row.pointer);
@@ -160,17 +283,30 @@ Controls build(Table table, QWidget *parent)
             widget->setAccessibleName(row.accessibleName);
         if (!row.description.isEmpty())
             widget->setAccessibleDescription(row.description);
-        if (row.hidden || row.kind == Kind::Hidden)
+        if (row.hidden)
             widget->hide();
+        if (row.clickThrough)
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        wireClicks(row, widget, window);
+        if (!row.key.isEmpty()) {
+            const Handler &press =
+                row.action.gesture == Gesture::DoubleClick ? row.doubleClick : row.click;
+            auto *action = new QAction(window);
+            action->setObjectName(row.name + QStringLiteral("Key"));
+            addShortcut(window, action, row.key, press);
+        }
         controls.add(row.name, widget);
     }
     for (const Row &row : table) {
-        if (!row.labelFor)
+        if (row.focused)
+            controls.find(row.name)->setFocus(Qt::OtherFocusReason);
+        if (row.labelFor.isEmpty())
             continue;
         QWidget *label = controls.find(row.name);
         QWidget *named = controls.find(row.labelFor);
         if (!named)
-            qFatal("Control::build: %s names %s, which has no row", row.name, row.labelFor);
+            qFatal("Control::build: %s names %s, which has no row", qPrintable(row.name),
+                   qPrintable(row.labelFor));
         if (auto *caption = qobject_cast<QLabel *>(label)) {
             caption->setBuddy(named);
         } else {
@@ -206,13 +342,32 @@ void show(Table table, const Controls &controls, const DisplayState &state)
     }
 }
 
-const Row *row(Table table, const char *name)
+const Row *row(Table table, const QString &name)
 {
     for (const Row &candidate : table) {
-        if (qstrcmp(candidate.name, name) == 0)
+        if (candidate.name == name)
             return &candidate;
     }
     return nullptr;
+}
+
+void buildMenus(MenuTable menus, QMenuBar *bar, QWidget *window)
+{
+    bar->setAccessibleName(QStringLiteral("Menu bar"));
+    for (const Menu &menu : menus) {
+        QMenu *entry = bar->addMenu(menu.caption);
+        entry->setObjectName(menu.name);
+        entry->menuAction()->setObjectName(menu.name);
+        // Each menu is named by its caption, as its entry in the bar reads.
+        entry->setAccessibleName(QString(menu.caption).remove(QLatin1Char('&')));
+        for (const MenuCommand &command : menu.commands) {
+            QAction *action =
+                command.handler ? entry->addAction(command.caption) : entry->addSeparator();
+            action->setObjectName(command.name);
+            if (command.handler)
+                addShortcut(window, action, command.shortcut, command.handler);
+        }
+    }
 }
 
 } // namespace Control

@@ -1,16 +1,21 @@
 #pragma once
 
-// A window is described by a table: one row per control, from back to front, each row
-// holding every fact of its control (name, kind, place, look, font, fixed text, tooltip,
-// pointer, accessible name and role, and the display state's member it shows). The
-// window is built from its table, shows its state through it, and names its controls for
-// assistive technology from it; nothing of a control is written anywhere else.
+// A window is described by two tables and a window row. The control table holds one row per
+// control, from back to front, each row holding every fact of its control: name, kind,
+// place, colours, font, fixed text, tooltip, pointer, accessible name and role, the display
+// state's member it shows, and what its click, double-click, typing and key run. The menu
+// table holds the menu bar's commands (caption, name, shortcut, handler). The window row
+// holds the window's own facts (name, title, size, frame, ground, placement), which one
+// function, apply(), sets. The window is built from these, shows its state through them and
+// names its controls for assistive technology from them; a control class knows only how its
+// kind of control draws and behaves, never a particular control's colour or handler.
 //
 //   {.name = "Label1", .kind = Kind::Caption, .place = {1155, 120, 3255, 255},
 //    .look = {.text = Palette::White, .ground = Palette::Green, .border = Border::Single,
 //             .alignment = Qt::AlignCenter},
 //    .font = {.family = Fonts::SansSerif, .points = 8.25, .bold = true},
-//    .accessibleName = "Title line", .shows = &DisplayState::title}
+//    .accessibleName = "Title line", .shows = &DisplayState::title,
+//    .doubleClick = run(&Runcstfrm::Label1_DblClick)}
 
 #include "controls/shape.h"
 #include "core/displaystate.h"
@@ -18,12 +23,18 @@
 #include <QAccessible>
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <span>
+#include <type_traits>
+#include <vector>
 
+class QMenuBar;
 class QWidget;
 
 namespace Control {
@@ -38,7 +49,6 @@ enum class Kind {
     SubjectBox,      // the text box the subject is typed into (SubjectBox)
     CommandButton,   // a button of the window's commands (CommandButton)
     PushButton,      // a plain button, such as OK or a closer out of sight (QPushButton)
-    Hidden,          // a value the window holds but never shows (a hidden QLabel)
     Frame,           // the window's own raised edge over its outermost pixels (DialogFrame)
 };
 
@@ -46,8 +56,9 @@ enum class Kind {
 // wide; a shape draws it in its own colour and width.
 enum class Border { None, Single, Dotted };
 
-// What the mouse pointer looks like over the control.
-enum class Pointer { Inherited, Arrow, Cross, WhatsThis, IBeam, Icon };
+// What the mouse pointer looks like over the control (or a window's ground). Icon: the
+// small square within a square of controls/cursors.h.
+enum class Pointer { Inherited, Cross, WhatsThis, IBeam, Icon };
 
 enum class PictureSize { Own, Stretch };
 
@@ -74,8 +85,10 @@ struct Twips
 
 struct Look
 {
-    QColor text = {};   // a caption's text; a line's colour; invalid: the window's text colour
-    QColor ground = {}; // a caption's ground or a shape's fill; invalid: transparent
+    // A caption's or a text field's text; a line's colour; invalid: the window's text colour.
+    QColor text = {};
+    // A caption's ground, a shape's fill or a text field's ground; invalid: transparent.
+    QColor ground = {};
     Shape::Fill fill = Shape::Fill::Transparent; // a shape's fill
     Border border = Border::None;
     QColor borderColour = {}; // a shape's border; invalid: the window's text colour
@@ -83,6 +96,9 @@ struct Look
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false; // a caption's text wraps at its width
     PictureSize pictureSize = PictureSize::Own;
+    // A caption whose face's capitals rise above its ascent is set lower by the rise, so
+    // their tops are not cut off.
+    bool roomAboveCapitals = false;
 };
 
 // A face as the windows name it ("MS Sans Serif", 8.25 points, bold); the face and the
@@ -96,9 +112,25 @@ struct Font
     bool underline = false;
 };
 
+// What a control's click, double-click or key runs: a handler of the window the control lies
+// on, which it is given. run() makes one of a member function of the window.
+using Handler = std::function<void(QWidget *window)>;
+// What typing into a text box runs, given the window and the box's new text.
+using TextHandler = std::function<void(QWidget *window, const QString &text)>;
+
+//   .click = run(&Runcstfrm::Command1_Click)
+//   .click = run(&Futhrkfrm::Image2_Click, 21)
+template <typename Window, typename... Parameters>
+Handler run(void (Window::*handler)(Parameters...), std::type_identity_t<Parameters>... arguments)
+{
+    return [handler, arguments...](QWidget *window) {
+        (static_cast<Window *>(window)->*handler)(arguments...);
+    };
+}
+
 struct Row
 {
-    const char *name;
+    QString name;
     Kind kind;
     Twips place;
     QPoint to = {}; // a line's far end, in twips
@@ -121,21 +153,88 @@ struct Row
     Action action = {};
     // The control this one names, as a caption names a field: a screen reader reads the two
     // as one line, and this one only as the other's label.
-    const char *labelFor = nullptr;
+    QString labelFor = {};
     QString DisplayState::*shows = nullptr; // the member of the display state it shows
-    bool hidden = false;                    // made, but never shown
+    bool hidden = false;                    // made, but never shown nor told of
     // Drawn only to be seen (a band, a line, a ruling, a frame, a cover): assistive
     // technology is never told of it, as it is never told of a control never shown.
     bool decoration = false;
+    // Clicks pass through it to what lies behind, as if it were a part of that.
+    bool clickThrough = false;
+    // It has the keyboard focus when the window opens.
+    bool focused = false;
+
+    // What a click on it runs (a button's press, a caption's, a picture's or a field's
+    // click), and what a double-click on it runs.
+    Handler click = {};
+    Handler doubleClick = {};
+    // What typing into it runs (a subject box).
+    TextHandler typed = {};
+    // A key that does, anywhere in the window, what the control's action does: an action of
+    // the window called after the control ("Image27Key").
+    QKeySequence key = {};
 };
 
 using Table = std::span<const Row>;
+
+// A command of a menu; one without a handler is a separator.
+struct MenuCommand
+{
+    QString name;
+    QString caption = {};
+    QKeySequence shortcut = {};
+    Handler handler = {};
+};
+
+// A menu of the window's menu bar, named by its caption.
+struct Menu
+{
+    QString name;
+    QString caption;
+    std::vector<MenuCommand> commands;
+};
+
+using MenuTable = std::span<const Menu>;
+
+// Where a window opens (controls/windowplace.h).
+enum class Placement {
+    None,    // where the window system puts it; a pane within a window
+    Centred, // centred on its owner's screen
+    At,      // at `at`, in twips from the screen's top-left corner
+};
+
+// A window's own facts, or a pane's (the main window's casting mat) that carries the
+// window's controls.
+struct WindowRow
+{
+    QString name;
+    QString title = {};          // empty: none
+    QString accessibleName = {}; // empty: the window system's, from the title
+    QSize size = {};             // the client area in twips; empty: made by its contents
+    Qt::WindowFlags frame = {};  // none: a pane, not a window
+    QColor ground = {};          // invalid: the style's
+    Font font = {};              // empty family: the style's
+    Pointer pointer = Pointer::Inherited;
+    Placement placement = Placement::None;
+    QPoint at = {};
+    bool programIcon = false;   // carries the program's icon
+    bool deleteOnClose = false; // deleted when it closes
+    bool sizable = false;       // its size is its first, and the user may change it
+};
+
+// Sets the window's (or the pane's) own facts on `widget`: name, title, accessible name,
+// icon, frame, size, ground, font, pointer, and last its place on the screen, which needs
+// its size.
+void apply(const WindowRow &window, QWidget *widget);
 
 // The window's own raised edge (controls/dialogframe.h), over the whole window whatever its
 // size: the last row of a window without a title bar, so that it lies in front of everything.
 inline Row dialogFrameRow()
 {
-    return {.name = "DialogFrame", .kind = Kind::Frame, .place = {}, .decoration = true};
+    return {.name = QStringLiteral("DialogFrame"),
+            .kind = Kind::Frame,
+            .place = {},
+            .decoration = true};
 }
 
 // The dynamic property that carries a row's role to the accessibility factory
@@ -155,20 +254,33 @@ inline constexpr char LabelledByProperty[] = "skelvaneLabelledBy";
 class Controls
 {
 public:
-    // The control called `name`, as the kind its row gives; a name without a row, or the
-    // wrong kind, is a programming error and stops the program.
-    template <typename Widget> Widget *get(const char *name) const
+    // The control called `name`, as the kind its row gives. A name without a row, or the
+    // wrong kind, is a programming error: it stops the program at once, in every build,
+    // naming the window and the control.
+    template <typename Widget> Widget *get(const QString &name) const
     {
-        auto *widget = qobject_cast<Widget *>(find(name));
-        Q_ASSERT_X(widget, "Controls::get", name);
+        QWidget *found = find(name);
+        if (!found)
+            missing(name);
+        auto *widget = qobject_cast<Widget *>(found);
+        if (!widget)
+            wrongKind(name, found, Widget::staticMetaObject.className());
         return widget;
     }
-    QWidget *find(const char *name) const;
+    // The control called `name`, or null.
+    QWidget *find(const QString &name) const;
 
-    void add(const char *name, QWidget *widget) { m_widgets[QByteArray(name)] = widget; }
+    void add(const QString &name, QWidget *widget) { m_widgets[name] = widget; }
+    // The window the controls lie on, named in what get() says when it stops the program.
+    void setWindow(const QWidget *window) { m_window = window; }
 
 private:
-    std::map<QByteArray, QWidget *> m_widgets;
+    [[noreturn]] void missing(const QString &name) const;
+    [[noreturn]] void wrongKind(const QString &name, const QWidget *found,
+                                const char *wanted) const;
+
+    std::map<QString, QWidget *> m_widgets;
+    const QWidget *m_window = nullptr;
 };
 
 // The face a row names, as a QFont, or `fallback` when the row names none.
@@ -177,14 +289,21 @@ QFont font(const Font &font, const QFont &fallback);
 // Makes every control of `table` on `parent`, in the table's order (so each lies in front of
 // the ones before it), with its place, look, font, text, tooltip, pointer, picture, accessible
 // name, role and action; a decoration, or a control never shown, is kept from assistive
-// technology.
-Controls build(Table table, QWidget *parent);
+// technology. Its click, double-click, typing and key run their handlers on `window` (the
+// window `parent` is, or lies on).
+Controls build(Table table, QWidget *parent, QWidget *window);
+
+// Makes the menus of `menus` on `bar`, each command an action of `window` that runs its
+// handler on `window`. The rows' keys and the menus' shortcuts work while any of the
+// window's controls has the focus, and never from the windows it owns (a window shortcut
+// would).
+void buildMenus(MenuTable menus, QMenuBar *bar, QWidget *window);
 
 // Shows `state` on the controls that show a member of it, and names them after what they
 // show. A text and a name are set only when they change, so each change is announced once.
 void show(Table table, const Controls &controls, const DisplayState &state);
 
 // The row called `name`, or null.
-const Row *row(Table table, const char *name);
+const Row *row(Table table, const QString &name);
 
 } // namespace Control

@@ -1,11 +1,9 @@
 #include "controls/displayfield.h"
 
-#include "controls/palette.h"
-
 #include <QMouseEvent>
 
 DisplayField::DisplayField(const QString &name, const QRect &place, const QFont &font,
-                           QWidget *parent)
+                           const QColor &text, const QColor &ground, QWidget *parent)
     : QLineEdit(parent)
 {
     setObjectName(name);
@@ -18,8 +16,8 @@ DisplayField::DisplayField(const QString &name, const QRect &place, const QFont 
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette colours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, Palette::Black);
-        colours.setColor(group, QPalette::Text, Palette::PaleGrey);
+        colours.setColor(group, QPalette::Base, ground);
+        colours.setColor(group, QPalette::Text, text);
     }
     setPalette(colours);
 }

@@ -9,7 +9,8 @@ class DisplayField : public QLineEdit
 {
     Q_OBJECT
 public:
-    DisplayField(const QString &name, const QRect &place, const QFont &font, QWidget *parent);
+    DisplayField(const QString &name, const QRect &place, const QFont &font, const QColor &text,
+                 const QColor &ground, QWidget *parent);
 
 Q_SIGNALS:
     void clicked();

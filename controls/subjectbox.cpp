@@ -1,7 +1,5 @@
 #include "controls/subjectbox.h"
 
-#include "controls/palette.h"
-
 #include <QKeyEvent>
 
 namespace {
@@ -13,18 +11,18 @@ bool isExitKey(const QKeyEvent *key)
 
 } // namespace
 
-SubjectBox::SubjectBox(const QString &name, const QRect &place, const QFont &font, QWidget *parent)
+SubjectBox::SubjectBox(const QString &name, const QRect &place, const QFont &font,
+                       const QColor &text, const QColor &ground, QWidget *parent)
     : QLineEdit(parent)
 {
     setObjectName(name);
     setGeometry(place);
     setFont(font);
     setAlignment(Qt::AlignCenter);
-    setCursor(Qt::IBeamCursor);
     QPalette colours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, Palette::PaleGrey);
-        colours.setColor(group, QPalette::Text, Palette::Charcoal);
+        colours.setColor(group, QPalette::Base, ground);
+        colours.setColor(group, QPalette::Text, text);
     }
     setPalette(colours);
 }

@@ -9,7 +9,8 @@ class SubjectBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    SubjectBox(const QString &name, const QRect &place, const QFont &font, QWidget *parent);
+    SubjectBox(const QString &name, const QRect &place, const QFont &font, const QColor &text,
+               const QColor &ground, QWidget *parent);
 
 protected:
     bool event(QEvent *event) override;

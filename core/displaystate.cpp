@@ -1,5 +1,7 @@
 #include "core/displaystate.h"
 
+#include "core/positions.h"
+
 DisplayState DisplayState::startUp(const Catalogue &catalogue)
 {
     DisplayState state;
@@ -8,9 +10,8 @@ DisplayState DisplayState::startUp(const Catalogue &catalogue)
     state.actionReading = QStringLiteral("THE RUNES WELCOME YOU");
     state.futureReading = QStringLiteral("      ");
     state.stateMarker = QStringLiteral("Label7");
-    state.stone(Position::Left) = {catalogue.startPicture(Position::Left), QPoint(1830, 1545)};
-    state.stone(Position::Centre) = {catalogue.startPicture(Position::Centre), QPoint(3525, 1545)};
-    state.stone(Position::Right) = {catalogue.startPicture(Position::Right), QPoint(5220, 1545)};
+    for (Position position : AllPositions)
+        state.stone(position) = {catalogue.startPicture(position), stoneStartPlace(position)};
     return state;
 }
 

@@ -33,3 +33,9 @@ QString stoneDescription(Position position)
 {
     return QString::fromLatin1(textsOf(position).stone);
 }
+
+QPoint stoneStartPlace(Position position)
+{
+    static constexpr std::array<QPoint, 3> places{{{1830, 1545}, {3525, 1545}, {5220, 1545}}};
+    return places[static_cast<std::size_t>(position)];
+}

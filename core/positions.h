@@ -7,6 +7,8 @@
 
 #include "runes/catalogue.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 // The title line's words for a place, which a double-click on its stone writes: "THE
@@ -16,3 +18,11 @@ QString positionTitle(Position position);
 // The stone at a place as a screen reader announces it, before its face: "Left stone,
 // the future", "Centre stone, action required", "Right stone, the present situation".
 QString stoneDescription(Position position);
+
+// Where the stone at a place lies when the program starts: its left and top edges, in twips
+// on the casting mat. This is their one home: the display state starts the stones here, and
+// the main window's rows for the stones (shell/runcstfrmtable.cpp) give these places.
+QPoint stoneStartPlace(Position position);
+
+// A stone's size on the mat, in twips: the size of every face's picture.
+inline constexpr QSize StoneSize{960, 1350};

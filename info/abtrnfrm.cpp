@@ -1,12 +1,8 @@
 #include "info/abtrnfrm.h"
 #include "core/product.h"
 
-#include "controls/caption.h"
 #include "controls/fonts.h"
 #include "controls/palette.h"
-#include "controls/picturecontrol.h"
-#include "controls/twips.h"
-#include "controls/windowplace.h"
 #include "info/credits.h"
 #include "seams/urlopener.h"
 
@@ -14,6 +10,18 @@
 #include <QUrl>
 
 using namespace Control;
+
+const Control::WindowRow &Abtrnfrm::windowRow()
+{
+    static const WindowRow window{.name = QStringLiteral("Abtrnfrm"),
+                                  .accessibleName = QStringLiteral("About Skelvane"),
+                                  .size = Size,
+                                  .frame = Frame,
+                                  .ground = Palette::White,
+                                  .placement = Placement::Centred,
+                                  .deleteOnClose = true};
+    return window;
+}
 
 Control::Table Abtrnfrm::table()
 {
@@ -23,13 +31,13 @@ Control::Table Abtrnfrm::table()
     constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
     static const Row rows[] = {
-        {.name = "Shape1",
+        {.name = QStringLiteral("Shape1"),
          .kind = Kind::Shape,
          .place = {-510, -45, 5190, 3810},
          .look = {.ground = Palette::Silver, .fill = Shape::Fill::HorizontalHatch},
          .accessibleName = QStringLiteral("Grey ruling"),
          .decoration = true},
-        {.name = "Label2(1)",
+        {.name = QStringLiteral("Label2(1)"),
          .kind = Kind::Caption,
          .place = {840, 870, 3105, 1005},
          .look = {.text = Palette::Silver, .alignment = centred},
@@ -37,38 +45,39 @@ Control::Table Abtrnfrm::table()
          .text = QStringLiteral("SKELVANE"),
          .accessibleName = QStringLiteral("Shadow of the title"),
          .decoration = true},
-        {.name = "Image1",
+        {.name = QStringLiteral("Image1"),
          .kind = Kind::Picture,
          .place = {2115, 150, 480, 480},
          .picture = QStringLiteral(":/assets/programicon.png"),
          .accessibleName = QStringLiteral("Program icon"),
          .decoration = true},
-        {.name = "Label3",
+        {.name = QStringLiteral("Label3"),
          .kind = Kind::Caption,
          .place = {645, 3015, 3495, 360},
          .look = {.text = Palette::Grey, .alignment = centred},
          .font = {.family = Fonts::Small, .points = 6.75},
          .text = Credits::CopyrightLine},
-        {.name = "Label4",
+        {.name = QStringLiteral("Label4"),
          .kind = Kind::Caption,
          .place = {1860, 1830, 930, 225},
          .look = {.text = Palette::Black, .alignment = Qt::AlignRight | Qt::AlignTop},
          .font = {.family = Fonts::SansSerif, .points = 8.25},
          .text = QStringLiteral("Version ") + Product::Version},
-        {.name = "Label2(0)",
+        {.name = QStringLiteral("Label2(0)"),
          .kind = Kind::Caption,
          .place = {795, 840, 3105, 1005},
          .look = {.text = Palette::BrightGreen, .alignment = centred},
          .font = title,
          .text = QStringLiteral("SKELVANE")},
         // An empty image over the whole window takes every click the link line does not.
-        {.name = "Image2",
+        {.name = QStringLiteral("Image2"),
          .kind = Kind::Picture,
          .place = {-30, -75, 4665, 3540},
          .accessibleName = QStringLiteral("About Skelvane: a click closes it"),
          .action = {.gesture = Gesture::Click,
-                    .description = QStringLiteral("Close About Skelvane")}},
-        {.name = "Label5",
+                    .description = QStringLiteral("Close About Skelvane")},
+         .click = run(&Abtrnfrm::Image2_Click)},
+        {.name = QStringLiteral("Label5"),
          .kind = Kind::Caption,
          .place = {105, 2655, 4410, 240},
          .look = {.text = Palette::LinkBlue, .alignment = centred},
@@ -77,26 +86,18 @@ Control::Table Abtrnfrm::table()
          .toolTip = QStringLiteral("if you're online, click to visit the web site"),
          .role = QAccessible::Link,
          .action = {.gesture = Gesture::Click,
-                    .description = QStringLiteral("Visit the web site and close About Skelvane")}},
+                    .description = QStringLiteral("Visit the web site and close About Skelvane")},
+         .click = run(&Abtrnfrm::Label5_Click)},
         dialogFrameRow(),
     };
     return rows;
 }
 
-Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent) : QWidget(parent, Frame), m_opener(opener)
+Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent)
+    : QWidget(parent, windowRow().frame), m_opener(opener)
 {
-    setObjectName(QStringLiteral("Abtrnfrm"));
-    setAccessibleName(QStringLiteral("About Skelvane"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsSize(Size));
-    fillGround(this, Palette::White);
-
-    const Controls controls = build(table(), this);
-    connect(controls.get<PictureControl>("Image2"), &PictureControl::clicked, this,
-            &Abtrnfrm::Image2_Click);
-    connect(controls.get<Caption>("Label5"), &Caption::clicked, this, &Abtrnfrm::Label5_Click);
-
-    centreOnScreen(this);
+    apply(windowRow(), this);
+    build(table(), this, this);
 }
 
 QString Abtrnfrm::linkLine()

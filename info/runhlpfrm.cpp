@@ -2,11 +2,6 @@
 
 #include "controls/fonts.h"
 #include "controls/palette.h"
-#include "controls/programicon.h"
-#include "controls/twips.h"
-#include "controls/windowplace.h"
-
-#include <QPushButton>
 
 using namespace Control;
 
@@ -20,7 +15,7 @@ const Font &bold()
 
 // A numbered instruction, in dark red; its '&' marks underline the access letters of
 // the controls it names.
-Row instruction(const char *name, Twips place, const QString &text)
+Row instruction(const QString &name, Twips place, const QString &text)
 {
     return {.name = name,
             .kind = Kind::MnemonicCaption,
@@ -32,7 +27,7 @@ Row instruction(const char *name, Twips place, const QString &text)
 
 // A pointer line from an instruction to its feature on the picture, in front of it: drawn
 // for the eye only, as the instructions name the features they point at.
-Row pointer(const char *name, QPoint from, QPoint to, const QColor &colour,
+Row pointer(const QString &name, QPoint from, QPoint to, const QColor &colour,
             const QString &accessibleName)
 {
     return {.name = name,
@@ -46,10 +41,27 @@ Row pointer(const char *name, QPoint from, QPoint to, const QColor &colour,
 
 } // namespace
 
+const Control::WindowRow &Runhlpfrm::windowRow()
+{
+    // The frame is sizable, but nothing follows it: a larger window shows more grey.
+    static const WindowRow window{.name = QStringLiteral("Runhlpfrm"),
+                                  .title = QStringLiteral("Runes Help"),
+                                  .size = Size,
+                                  .frame = Frame,
+                                  .ground = Palette::Silver,
+                                  .font = bold(),
+                                  .placement = Placement::At,
+                                  .at = {1455, 705},
+                                  .programIcon = true,
+                                  .deleteOnClose = true,
+                                  .sizable = true};
+    return window;
+}
+
 Control::Table Runhlpfrm::table()
 {
     static const Row rows[] = {
-        {.name = "Label1(0)",
+        {.name = QStringLiteral("Label1(0)"),
          .kind = Kind::MnemonicCaption,
          .place = {360, 72, 5952, 1308},
          .look = {.text = Palette::Navy, .wrap = true},
@@ -79,7 +91,7 @@ Control::Table Runhlpfrm::table()
                     QStringLiteral("1. Type in the green box the subject you would like to consult "
                                    "the runes about. OR click an icon from the icon bar on the "
                                    "left.")),
-        {.name = "Image1",
+        {.name = QStringLiteral("Image1"),
          .kind = Kind::Picture,
          .place = {1770, 2085, 3000, 3060},
          .picture = QStringLiteral(":/assets/helppicture.bmp"),
@@ -96,7 +108,7 @@ Control::Table Runhlpfrm::table()
                 QStringLiteral("Pointer from instruction 5 to PRINT")),
         pointer("Line2", {1368, 2988}, {1908, 2376}, Palette::DarkRed,
                 QStringLiteral("Pointer from instruction 6 to the Options menu")),
-        {.name = "Label4",
+        {.name = QStringLiteral("Label4"),
          .kind = Kind::Caption,
          .place = {144, 5724, 5088, 444},
          .look = {.text = Palette::PaleGrey,
@@ -106,34 +118,22 @@ Control::Table Runhlpfrm::table()
          .font = bold(),
          .text = QStringLiteral("Note : If you double click on a rune stone, the rune's name is "
                                 "displayed in the window above the casting mat. ")},
-        {.name = "Command1",
+        {.name = QStringLiteral("Command1"),
          .kind = Kind::PushButton,
          .place = {5610, 5724, 975, 444},
          .font = {.family = Fonts::SansSerif, .points = 8.25},
          .text = QStringLiteral("&OK"),
-         .toolTip = QStringLiteral("close this window")},
+         .toolTip = QStringLiteral("close this window"),
+         .focused = true,
+         .click = run(&Runhlpfrm::Command1_Click)},
     };
     return rows;
 }
 
-Runhlpfrm::Runhlpfrm(QWidget *parent) : QWidget(parent, Frame)
+Runhlpfrm::Runhlpfrm(QWidget *parent) : QWidget(parent, windowRow().frame)
 {
-    setObjectName(QStringLiteral("Runhlpfrm"));
-    setWindowTitle(QStringLiteral("Runes Help"));
-    setWindowIcon(programIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The frame is sizable, but nothing follows it: a larger window shows more grey.
-    resize(twipsSize(Size));
-    fillGround(this, Palette::Silver);
-    setFont(Control::font(bold(), font()));
-
-    const Controls controls = build(table(), this);
-    auto *ok = controls.get<QPushButton>("Command1");
-    ok->setAutoDefault(true);
-    ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &Runhlpfrm::Command1_Click);
-
-    placeOnScreen(this, {1455, 705});
+    apply(windowRow(), this);
+    build(table(), this, this);
 }
 
 void Runhlpfrm::Command1_Click()

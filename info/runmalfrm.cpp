@@ -1,34 +1,26 @@
 #include "info/runmalfrm.h"
 
-#include "controls/caption.h"
 #include "controls/fonts.h"
 #include "controls/palette.h"
-#include "controls/picturecontrol.h"
-#include "controls/programicon.h"
-#include "controls/twips.h"
-#include "controls/windowplace.h"
 #include "info/credits.h"
 #include "seams/messageboxes.h"
 
 #include <QMouseEvent>
-#include <QPushButton>
 
 using namespace Control;
 
 namespace {
 
-constexpr std::array<const char *, 4> paragraphNames{"Label1(0)", "Label1(1)", "Label1(2)",
-                                                     "Label1(3)"};
-
 // Paragraph `index`, set in the lettering face on the page's colour.
 Row paragraph(std::size_t index, Twips place)
 {
-    return {.name = paragraphNames[index],
+    return {.name = QStringLiteral("Label1(%1)").arg(int(index)),
             .kind = Kind::Caption,
             .place = place,
             .look = {.ground = Palette::Paper, .wrap = true},
             .font = {.family = Fonts::Technical, .points = 9.75},
-            .text = Runmalfrm::paragraphs()[index]};
+            .text = Runmalfrm::paragraphs()[index],
+            .doubleClick = run(&Runmalfrm::Label1_DblClick, int(index))};
 }
 
 } // namespace
@@ -59,76 +51,65 @@ const std::array<QString, 4> &Runmalfrm::paragraphs()
     return texts;
 }
 
+const Control::WindowRow &Runmalfrm::windowRow()
+{
+    static const WindowRow window{.name = QStringLiteral("Runmalfrm"),
+                                  .title = QStringLiteral("Information"),
+                                  .size = Size,
+                                  .frame = Frame,
+                                  .ground = Palette::Paper,
+                                  .placement = Placement::Centred,
+                                  .programIcon = true,
+                                  .deleteOnClose = true};
+    return window;
+}
+
 Control::Table Runmalfrm::table()
 {
     // The last paragraph runs past the bottom edge; its text ends well above it.
     static const Row rows[] = {
         paragraph(0, {1155, 585, 6270, 870}),
-        {.name = "Label2",
+        {.name = QStringLiteral("Label2"),
          .kind = Kind::Caption,
          .place = {1980, 15, 4515, 405},
-         .look = {.text = Palette::Purple, .alignment = Qt::AlignHCenter | Qt::AlignTop},
+         .look = {.text = Palette::Purple,
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .roomAboveCapitals = true},
          .font = {.family = Fonts::Technical, .points = 20.25, .bold = true, .italic = true},
          .text = QStringLiteral("Runes and Runemal")},
         paragraph(1, {1155, 1530, 6240, 1710}),
         paragraph(2, {1155, 3255, 6390, 1170}),
         paragraph(3, {1155, 4485, 6390, 3510}),
-        {.name = "Label3",
+        {.name = QStringLiteral("Label3"),
          .kind = Kind::Caption,
          .place = {225, 6660, 3195, 225},
          .look = {.text = Palette::Grey},
          .font = {.family = Fonts::Small, .points = 6.75},
          .text = Credits::CopyrightLine},
-        {.name = "Picture1",
+        {.name = QStringLiteral("Picture1"),
          .kind = Kind::Picture,
          .place = {7935, 6270, 444, 480},
          .toolTip = QStringLiteral("click to close this window"),
          .picture = QStringLiteral(":/assets/programicon.png"),
          .accessibleName = QStringLiteral("Rune icon: a click closes this page"),
-         .action = {.gesture = Gesture::Click, .description = QStringLiteral("Close this page")}},
+         .action = {.gesture = Gesture::Click, .description = QStringLiteral("Close this page")},
+         .click = run(&Runmalfrm::Picture1_Click)},
         // A button out of sight holds the focus, so Space or Enter closes the page.
-        {.name = "Command1",
+        {.name = QStringLiteral("Command1"),
          .kind = Kind::PushButton,
          .place = {-200, 6825, 96, 195},
-         .accessibleName = QStringLiteral("Close this page")},
+         .accessibleName = QStringLiteral("Close this page"),
+         .focused = true,
+         .click = run(&Runmalfrm::Command1_Click)},
     };
     return rows;
 }
 
 Runmalfrm::Runmalfrm(MessageBoxes &messages, QWidget *parent)
-    : QWidget(parent, Frame), m_messages(messages)
+    : QWidget(parent, windowRow().frame), m_messages(messages)
 {
-    setObjectName(QStringLiteral("Runmalfrm"));
-    setWindowTitle(QStringLiteral("Information"));
-    setWindowIcon(programIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsSize(Size));
-    fillGround(this, Palette::Paper);
-
-    const Controls controls = build(table(), this);
-    for (std::size_t index = 0; index < paragraphNames.size(); ++index) {
-        connect(controls.get<Caption>(paragraphNames[index]), &Caption::doubleClicked, this,
-                [this, index] { Label1_DblClick(int(index)); });
-    }
-
-    // The lettering face's capitals rise above its ascent; the heading makes room for
-    // them, so their tops are not cut off.
-    auto *heading = controls.get<Caption>("Label2");
-    const QFontMetrics headingMetrics(heading->font());
-    const int rise =
-        -(headingMetrics.ascent() + headingMetrics.tightBoundingRect(heading->text()).top());
-    if (rise > 0)
-        heading->setContentsMargins(0, rise, 0, 0);
-
-    auto *icon = controls.get<PictureControl>("Picture1");
-    connect(icon, &PictureControl::clicked, this, &Runmalfrm::Picture1_Click);
-
-    auto *closer = controls.get<QPushButton>("Command1");
-    closer->setAutoDefault(true);
-    closer->setFocus();
-    connect(closer, &QPushButton::clicked, this, &Runmalfrm::Command1_Click);
-
-    centreOnScreen(this);
+    apply(windowRow(), this);
+    build(table(), this, this);
 }
 
 void Runmalfrm::Picture1_Click()

@@ -5,11 +5,8 @@
 #include "controls/announcer.h"
 #include "controls/caption.h"
 #include "controls/commandbutton.h"
-#include "controls/cursors.h"
 #include "controls/displayfield.h"
-#include "controls/palette.h"
 #include "controls/picturecontrol.h"
-#include "controls/programicon.h"
 #include "controls/shape.h"
 #include "controls/subjectbox.h"
 #include "controls/twips.h"
@@ -70,18 +67,16 @@ QString shownFace(const QImage *picture, const Catalogue &catalogue)
 } // namespace
 
 Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *parent)
-    : QMainWindow(parent), m_catalogue(catalogue), m_seams(seams),
+    : QMainWindow(parent, windowRow().frame), m_catalogue(catalogue), m_seams(seams),
       m_state(DisplayState::startUp(catalogue))
 {
-    setObjectName(QStringLiteral("Runcstfrm"));
-    setWindowTitle(QStringLiteral("Skelvane"));
-    setWindowIcon(programIcon());
-    setWindowFlags(Frame);
     m_announcer = new Announcer(this);
     buildControls();
-    buildMenus();
+    Control::buildMenus(menus(), menuBar(), this);
     setFixedSize(centralWidget()->width(),
                  centralWidget()->height() + menuBar()->sizeHint().height());
+    // Last: the window is centred, which needs its size.
+    Control::apply(windowRow(), this);
     render();
 }
 
@@ -96,132 +91,18 @@ Runcstfrm::~Runcstfrm()
 void Runcstfrm::buildControls()
 {
     auto *mat = new QWidget(this);
-    mat->setObjectName(QStringLiteral("mat"));
-    mat->setAccessibleName(QStringLiteral("Casting mat"));
-    mat->setFixedSize(twipsSize(MatSize));
-    fillGround(mat, Palette::Maroon);
-    mat->setCursor(iconPointer());
+    Control::apply(matRow(), mat);
     setCentralWidget(mat);
 
-    m_controls = Control::build(table(), mat);
+    m_controls = Control::build(table(), mat, this);
 
     // The hidden holders refer to the catalogue's own picture objects, so that the stones show
     // the very objects the catalogue names faces by. Never shown, they hold no face's pixels
     // (see Catalogue::hold).
-    for (int face = 1; face <= FaceCount; ++face) {
-        const QByteArray holder = "Image" + QByteArray::number(pictureHolderNumber(face));
-        m_controls.get<PictureControl>(holder.constData())
-            ->setPicture(m_catalogue.facePicture(face));
-    }
-    m_controls.get<PictureControl>("Image30")->setPicture(m_catalogue.faceDownPicture());
-
-    for (const SubjectIcon &icon : SubjectIcons::All) {
-        connect(m_controls.get<PictureControl>(icon.control), &PictureControl::clicked, this,
-                [this, control = icon.control] { SubjectIcon_Click(control); });
-    }
-
-    auto *title = m_controls.get<Caption>("Label1");
-    connect(title, &Caption::doubleClicked, this, &Runcstfrm::Label1_DblClick);
-    // A click on a caption or on the blackboard gives the subject box the focus back.
-    for (const char *caption : {"Label1", "Label2", "Label5", "Label3"})
-        connect(m_controls.get<Caption>(caption), &Caption::clicked, this,
-                &Runcstfrm::focusSubject);
-    for (const char *field : {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9"})
-        connect(m_controls.get<DisplayField>(field), &DisplayField::clicked, this,
-                &Runcstfrm::focusSubject);
-
-    connect(m_controls.get<PictureControl>("Image27"), &PictureControl::doubleClicked, this,
-            &Runcstfrm::Image27_DblClick);
-    connect(m_controls.get<PictureControl>("Image28"), &PictureControl::doubleClicked, this,
-            &Runcstfrm::Image28_DblClick);
-    connect(m_controls.get<PictureControl>("Image29"), &PictureControl::doubleClicked, this,
-            &Runcstfrm::Image29_DblClick);
-
-    connect(m_controls.get<SubjectBox>("Text10"), &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.subject = text; });
-
-    connect(m_controls.get<CommandButton>("Command1"), &QPushButton::clicked, this,
-            &Runcstfrm::Command1_Click);
-    connect(m_controls.get<CommandButton>("Command4"), &QPushButton::clicked, this,
-            &Runcstfrm::Command4_Click);
-    connect(m_controls.get<CommandButton>("Command3"), &QPushButton::clicked, this,
-            &Runcstfrm::Command3_Click);
-    connect(m_controls.get<CommandButton>("Command2"), &QPushButton::clicked, this,
-            &Runcstfrm::Command2_Click);
-}
-
-void Runcstfrm::buildMenus()
-{
-    struct Command
-    {
-        const char *name;
-        const char *caption; // empty: a separator
-        QKeySequence shortcut;
-        void (Runcstfrm::*handler)();
-    };
-    struct Menu
-    {
-        const char *name;
-        const char *caption;
-        std::vector<Command> commands;
-    };
-    const std::vector<Menu> menus{
-        {"mnuOptions",
-         "&Options",
-         {{"mnuCast", "&Cast Runes", Qt::Key_F5, &Runcstfrm::mnuCast_Click},
-          {"mnuAnalyse", "&Analyse Spread", Qt::Key_F6, &Runcstfrm::mnuAnalyse_Click},
-          {"IconMnu", "&Icon Bar On/Off", Qt::CTRL | Qt::Key_I, &Runcstfrm::IconMnu_Click},
-          {"mnuClear", "Clear &Display", Qt::Key_F7, &Runcstfrm::mnuClear_Click},
-          {"Sep2", "", {}, nullptr},
-          {"mnuprint", "&Print Analysis", Qt::Key_F8, &Runcstfrm::mnuprint_Click},
-          {"menudash1", "", {}, nullptr},
-          {"mnuQuit", "E&xit Skelvane", Qt::CTRL | Qt::Key_X, &Runcstfrm::mnuQuit_Click}}},
-        {"mnuHelp",
-         "&Help",
-         {{"MnuUsing", "&Using the Skelvane", Qt::Key_F1, &Runcstfrm::MnuUsing_Click},
-          {"mnuAbout", "&About Skelvane", Qt::Key_F2, &Runcstfrm::mnuAbout_Click}}},
-        {"MnuInfo",
-         "&Info",
-         {{"MnuRunmal", "&Runes and Runemal", Qt::Key_F3, &Runcstfrm::MnuRunmal_Click},
-          {"mnurnchart", "&Futhark", Qt::Key_F4, &Runcstfrm::mnurnchart_Click}}},
-    };
-    // Keys without a menu command, for what is otherwise done with the mouse alone: each
-    // names a stone, as a double-click on it does.
-    const std::vector<Command> keys{
-        {"Image27Key", "", Qt::CTRL | Qt::Key_1, &Runcstfrm::Image27_DblClick},
-        {"Image28Key", "", Qt::CTRL | Qt::Key_2, &Runcstfrm::Image28_DblClick},
-        {"Image29Key", "", Qt::CTRL | Qt::Key_3, &Runcstfrm::Image29_DblClick},
-    };
-    // The window's own shortcuts work while any of its controls has the focus, and never
-    // from the information windows it owns (a window shortcut would).
-    const auto addShortcut = [this](QAction *action, const Command &command) {
-        action->setShortcut(command.shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, command.handler);
-    };
-    for (const Command &key : keys) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(key.name));
-        addShortcut(action, key);
-    }
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
-    for (const Menu &menu : menus) {
-        const QString caption = QString::fromLatin1(menu.caption);
-        QMenu *entry = menuBar()->addMenu(caption);
-        entry->setObjectName(QString::fromLatin1(menu.name));
-        entry->menuAction()->setObjectName(QString::fromLatin1(menu.name));
-        // Each menu is named by its caption, as its entry in the bar reads.
-        entry->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-        for (const Command &command : menu.commands) {
-            QAction *action = command.handler
-                                  ? entry->addAction(QString::fromLatin1(command.caption))
-                                  : entry->addSeparator();
-            action->setObjectName(QString::fromLatin1(command.name));
-            if (command.handler)
-                addShortcut(action, command);
-        }
-    }
+    for (int face = 1; face <= FaceCount; ++face)
+        m_controls.get<PictureControl>(holderName(face))->setPicture(m_catalogue.facePicture(face));
+    m_controls.get<PictureControl>(QStringLiteral("Image30"))
+        ->setPicture(m_catalogue.faceDownPicture());
 }
 
 void Runcstfrm::keyPressEvent(QKeyEvent *event)
@@ -263,7 +144,8 @@ void Runcstfrm::render()
                                                                    : Shape::Fill::Solid);
     // What the cover hides from the eye, it hides from a screen reader too.
     for (const SubjectIcon &icon : SubjectIcons::All)
-        setCovered(m_controls.find(icon.control), !m_state.iconBarShown);
+        setCovered(m_controls.get<PictureControl>(QString::fromLatin1(icon.control)),
+                   !m_state.iconBarShown);
 }
 
 QString Runcstfrm::stoneName(Position position) const
@@ -332,7 +214,6 @@ void Runcstfrm::SubjectIcon_Click(const char *control)
 
 void Runcstfrm::Form_Load()
 {
-    centreOnScreen(this);
     show();
     activateWindow();
     focusSubject();

@@ -1,14 +1,62 @@
 #pragma once
 
-// The casting mat, the program's only working window. Its handlers carry the names
-// of the events they answer (Command1_Click, mnuCast_Click, ...). Each one takes the
-// subject box's text into the display state, runs a command on that state and shows
-// the state again on the controls:
+// The casting mat, the program's only working window.
+//
+//   Shape1     green band at the top
+//   Shape7     green band of the subject
+//   Shape9     icon bar
+//   Image26, Image31..Image40   subject icons
+//   Label1     title line
+//   Image27    left stone
+//   Image28    centre stone
+//   Image29    right stone
+//   Label4     message line
+//   Label2     SUBJECT caption
+//   Shape3     grey frame of the CAST button
+//   Shape6     dotted edge of the mat
+//   Line2      green line above the subject band
+//   Shape8     border of the mat
+//   Shape12    black strip at the bottom
+//   Shape11    green band at the right
+//   Shape2     blackboard
+//   Label5     PROBABILITY caption
+//   Label3     probability (the odds)
+//   Shape10    cover of the icon bar
+//   Shape13    green strip at the bottom
+//   Image57    frame of the ANALYSIS, PRINT and CLEAR buttons
+//   Label6     assessed subject, never shown
+//   Label7     state marker, never shown
+//   Image1..Image25, Image41..Image56   the faces' pictures, never shown
+//   Image30    face-down picture, never shown
+//   Text2      blackboard, opening line
+//   Text3      blackboard, "Currently" heading
+//   Text5      blackboard, "Currently" reading
+//   Text6      blackboard, "The runes suggest" heading
+//   Text7      blackboard, "The runes suggest" reading
+//   Text8      blackboard, "In the future" heading
+//   Text9      blackboard, "In the future" reading
+//   Text10     subject box
+//   Command1   CAST button
+//   Command4   ANALYSIS button
+//   Command3   PRINT button
+//   Command2   CLEAR button
+//
+// Its handlers carry the names of the events they answer (Command1_Click, mnuCast_Click,
+// ...). Each one runs a command on the display state and shows the state again:
 //
 //   event -> handler -> command(DisplayState&) -> render()
 //
-// Every control is a row of the window's table (runcstfrmtable.cpp), which builds it,
-// shows the state on it and names it for assistive technology.
+// Every control is a row of the window's table, every menu command a row of its menu table,
+// and the window's and the mat's own facts are their window rows (all in runcstfrmtable.cpp).
+// What a table cannot hold, as it is known only while the program runs:
+//   - the holders' pictures, the catalogue's own objects (buildControls);
+//   - where the stones lie and what they show after the start, the icon bar's cover and the
+//     icons hidden under it: the state, shown by render(). The stones start at the places of
+//     core/positions.cpp and are cast within the areas of casting/cast.cpp;
+//   - the Announcer, the window's child that tells a screen reader what a command has
+//     shown (controls/announcer.h): never drawn, out of the Tab order;
+//   - keyPressEvent, which hands the keys to the window's actions when no control has the
+//     focus.
 
 #include "controls/controltable.h"
 #include "core/displaystate.h"
@@ -30,15 +78,20 @@ public:
     Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *parent = nullptr);
     ~Runcstfrm() override;
 
-    // The mat's size in twips (the window adds its menu bar above) and the window's frame;
-    // the benchmarks' floor program (bench/floorwindow.cpp) shows a bare window of the same.
+    // The window's own facts (its size is the mat's and the menu bar's), and the mat's: the
+    // window's central widget, which the controls lie on. The window's frame and the mat's
+    // size (in twips) are these, here for programs without the windows' code.
     static constexpr QSize MatSize{7830, 6480};
     static constexpr Qt::WindowFlags Frame =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-    // The window's controls, back to front, on the mat (the window's central widget).
+    static const Control::WindowRow &windowRow();
+    static const Control::WindowRow &matRow();
+    // The window's controls, back to front, on the mat; and its menus.
     static Control::Table table();
+    static Control::MenuTable menus();
+    // The hidden holder of face `face`'s picture (Image1 to Image25, Image41 to Image56).
+    static QString holderName(int face);
 
     const DisplayState &state() const { return m_state; }
     bool iconBarShown() const { return m_state.iconBarShown; }
@@ -81,7 +134,6 @@ protected:
 
 private:
     void buildControls();
-    void buildMenus();
     void render();
     void focusSubject();
     void endProgram();

@@ -4,9 +4,6 @@
 #include "controls/fonts.h"
 #include "controls/palette.h"
 #include "controls/picturecontrol.h"
-#include "controls/programicon.h"
-#include "controls/twips.h"
-#include "controls/windowplace.h"
 #include "runes/resourcepicture.h"
 
 #include <QCloseEvent>
@@ -17,59 +14,64 @@
 
 using namespace Control;
 
+const Control::WindowRow &StarForm6::windowRow()
+{
+    // A frameless tool window: no title bar, no frame to resize and, on the common desktops,
+    // no entry in the task bar; unlike a splash-screen window it can take the keyboard focus,
+    // which the space bar needs. Its picture is its own ground, painted over the white.
+    static const WindowRow window{.name = QStringLiteral("StarForm6"),
+                                  .title = QStringLiteral("Skelvane"),
+                                  .accessibleName =
+                                      Product::Name + QLatin1Char(' ') + Product::Version,
+                                  .size = Size,
+                                  .frame = Frame,
+                                  .ground = Palette::White,
+                                  .placement = Placement::Centred,
+                                  .programIcon = true,
+                                  .deleteOnClose = true};
+    return window;
+}
+
 Control::Table StarForm6::table()
 {
     static const Row rows[] = {
-        // Just right of the picture's title lettering.
-        {.name = "Label1",
+        // Just right of the picture's title lettering. A click on it is a click on the window:
+        // it lies on the picture and looks a part of it.
+        {.name = QStringLiteral("Label1"),
          .kind = Kind::Caption,
          .place = {5895, 1680, 360, 300},
          .look = {.text = Palette::Yellow},
          .font = {.family = Fonts::SansSerif, .points = 9.75},
          .text = Product::Version,
-         .accessibleName = QStringLiteral("Version ") + Product::Version},
+         .accessibleName = QStringLiteral("Version ") + Product::Version,
+         .clickThrough = true},
         // Outside the visible area; first in the tab order, so it holds the focus and
         // the space bar presses it.
-        {.name = "Command1",
+        {.name = QStringLiteral("Command1"),
          .kind = Kind::CommandButton,
          .place = {-400, 5328, 90, 195},
-         .accessibleName = QStringLiteral("Go on to the casting mat")},
+         .accessibleName = QStringLiteral("Go on to the casting mat"),
+         .focused = true,
+         .click = run(&StarForm6::Command1_Click)},
         dialogFrameRow(),
     };
     return rows;
 }
 
 StarForm6::StarForm6(std::function<void()> openMainWindow)
-    : QWidget(nullptr, Frame), m_openMainWindow(std::move(openMainWindow)),
+    : QWidget(nullptr, windowRow().frame), m_openMainWindow(std::move(openMainWindow)),
       m_picture(resourcePicture(PictureResource))
 {
-    // A frameless tool window: no title bar, no frame to resize and, on the common
-    // desktops, no entry in the task bar; unlike a splash-screen window it can take
-    // the keyboard focus, which the space bar needs. Its picture is its own ground.
-    setObjectName(QStringLiteral("StarForm6"));
-    setWindowTitle(QStringLiteral("Skelvane"));
-    setAccessibleName(Product::Name + QLatin1Char(' ') + Product::Version);
-    setWindowIcon(programIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsSize(Size));
-    fillGround(this, Palette::White);
-
-    const Controls controls = build(table(), this);
-    // A click on the version is a click on the window: it lies on the picture and looks
-    // a part of it.
-    controls.find("Label1")->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *hidden = controls.get<QPushButton>("Command1");
-    connect(hidden, &QPushButton::clicked, this, &StarForm6::Command1_Click);
-    setFocusProxy(hidden);
-    hidden->setFocus(Qt::OtherFocusReason);
+    apply(windowRow(), this);
+    const Controls controls = build(table(), this, this);
+    // The window's focus is the hidden button's, so the space bar presses it.
+    setFocusProxy(controls.get<QPushButton>(QStringLiteral("Command1")));
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &StarForm6::Timer1_Timer);
     m_timer->start();
-
-    centreOnScreen(this);
 }
 
 StarForm6::~StarForm6()

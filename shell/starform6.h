@@ -1,5 +1,9 @@
 #pragma once
 
+//   Label1      version, on the picture
+//   Command1    hidden button, out of sight, that holds the focus
+//   DialogFrame the window's raised edge
+//
 // The splash window shown at start-up. It counts the ticks of a one-second timer
 // from its latest activation and on the sixth, or at a click or the space bar,
 // ends: it opens the main window through the callback it was given and destroys
@@ -9,6 +13,10 @@
 //   tick       -> Timer1_Timer  (StarCount + 1; past 5: end)
 //   click      -> Form_Click    (end)
 //   space      -> Command1_Click, the hidden focused button (end)
+//
+// Not in the table, being no controls: the picture, painted as the window's ground
+// (paintEvent); the timer, Timer1, and the window's focus handed to Command1 (the
+// constructor).
 
 #include "controls/controltable.h"
 
@@ -28,12 +36,12 @@ public:
     explicit StarForm6(std::function<void()> openMainWindow);
     ~StarForm6() override;
 
-    // The window's client area in twips and its frame; the benchmarks' floor program
-    // (bench/floorwindow.cpp) shows a bare window of the same.
+    // The window's own facts, and its controls, back to front; the splash picture is the
+    // window's own ground (paintEvent). The window row's size (the client area, in twips) and
+    // frame are these, here for programs without the windows' code.
     static constexpr QSize Size{6780, 6750};
     static constexpr Qt::WindowFlags Frame = Qt::Tool | Qt::FramelessWindowHint;
-
-    // The window's controls, back to front; the splash picture is the window's own ground.
+    static const Control::WindowRow &windowRow();
     static Control::Table table();
 
     qint16 starCount() const { return StarCount; }

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(shown);
         QStringList problems;
         for (const Control::Row &row : windowTable(window)) {
-            const QString name = QString(row.name);
+            const QString name = row.name;
             const qsizetype bearers =
                 shown->findChildren<QObject *>(name).size() + (shown->objectName() == name ? 1 : 0);
             if (bearers != 1)
@@ -101,7 +101,7 @@ private Q_SLOTS:
         const QRect inside = pane(shown)->rect();
         QStringList problems;
         for (const Control::Row &row : windowTable(window)) {
-            const QString name = QString(row.name);
+            const QString name = row.name;
             const QWidget *control = WindowFixture::control(pane(shown), name);
             if (!control->isVisible())
                 continue;
@@ -142,7 +142,7 @@ private Q_SLOTS:
         collectExposed(top, exposed);
         QStringList problems;
         for (const Control::Row &row : windowTable(window)) {
-            const QString name = QString(row.name);
+            const QString name = row.name;
             QWidget *control = WindowFixture::control(pane(shown), name);
             const bool kept = row.decoration || row.hidden || !control->isVisible();
             if (kept && exposed.contains(control))

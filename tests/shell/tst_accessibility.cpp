@@ -58,9 +58,9 @@ void collectReported(QAccessibleInterface *node, QStringList &names)
     }
 }
 
-bool isSubjectIcon(const char *control)
+bool isSubjectIcon(const QString &control)
 {
-    return SubjectIcons::shownBy(control) != nullptr;
+    return SubjectIcons::shownBy(qPrintable(control)) != nullptr;
 }
 
 QAccessibleActionInterface *actions(QWidget *control)
@@ -274,15 +274,15 @@ private Q_SLOTS:
             window == QLatin1String("Runcstfrm") ? m_fixture.mat().centralWidget() : shown;
         QStringList seen;
         for (const Control::Row &row : windowTable(window)) {
-            QWidget *control = pane->findChild<QWidget *>(QString::fromLatin1(row.name));
-            QVERIFY2(control, row.name);
-            const bool kept = row.decoration || row.hidden || row.kind == Control::Kind::Hidden ||
-                              control->inherits("DialogFrame") ||
+            QWidget *control = pane->findChild<QWidget *>(row.name);
+            QVERIFY2(control, qPrintable(row.name));
+            const bool kept = row.decoration || row.hidden || control->inherits("DialogFrame") ||
                               (isSubjectIcon(row.name) && !iconBar);
             if (!kept)
-                seen << QString::fromLatin1(row.name);
+                seen << row.name;
             else if (!isSubjectIcon(row.name))
-                QVERIFY2(!QAccessible::queryAccessibleInterface(control)->isValid(), row.name);
+                QVERIFY2(!QAccessible::queryAccessibleInterface(control)->isValid(),
+                         qPrintable(row.name));
         }
         QStringList reported;
         collectReported(QAccessible::queryAccessibleInterface(pane), reported);

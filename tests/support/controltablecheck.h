@@ -7,8 +7,8 @@
 #include "controls/controltable.h"
 
 #include <QStringList>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 
 namespace ControlTableCheck {
 
@@ -35,8 +35,6 @@ inline const char *className(Control::Kind kind)
         return "CommandButton";
     case Kind::PushButton:
         return "QPushButton";
-    case Kind::Hidden:
-        return "QLabel";
     case Kind::Frame:
         return "DialogFrame";
     }
@@ -56,8 +54,7 @@ inline void verifyBuiltFromTable(const QWidget *parent, Control::Table table)
     }
     QStringList rows;
     for (const Control::Row &row : table)
-        rows << QStringLiteral("%1 (%2)").arg(QString(row.name),
-                                              QLatin1String(className(row.kind)));
+        rows << QStringLiteral("%1 (%2)").arg(row.name, QLatin1String(className(row.kind)));
     QStringList problems;
     for (const QString &row : rows) {
         if (!made.contains(row))
