@@ -4,7 +4,7 @@
 // (tests/tools/tst_painters).
 
 #include "runes/catalogue.h"
-#include "runes/rawpicture.h"
+#include "footprint/rawpicture.h"
 #include "runes/resourcepicture.h"
 
 #include <QFile>
