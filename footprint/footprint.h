@@ -25,7 +25,8 @@
 //    such clean pages of a file mapping on madvise(MADV_DONTNEED), to read them again from
 //    the file should they be touched again. Used for the splash picture when the splash ends.
 //    Test: tests/shell/tst_pictureslifetime (splashPicture).
-//    Shows in: bench_reading, "the main window shown, after the casts".
+//    Shows in: bench_reading, "the main window shown, after the casts", the line below it and
+//    the ratio.
 //
 // 3. The splash picture is stored as the screen's own pixels and shown where it lies
 //    (footprint/rawpicture.h, made by the build's tool tools/rawpicture.cpp).
@@ -33,7 +34,8 @@
 //    on Qt's raster engine drawing 32-bit pixels as a plain copy: the splash shows without
 //    decoding a bitmap or converting its palette as it paints.
 //    Test: tests/footprint/tst_footprint (unpackedPicturesShowInPlace).
-//    Shows in: bench_startup, "to its first paint" and "processor time to its first paint".
+//    Shows in: bench_startup, "processor time to its first paint" and its ratio ("of
+//    processor time"); the times to the first paint too, where the machine is quiet enough.
 //
 // 4. Tall fills are painted in bands of rows (inBands()).
 //    Relies on: Qt's raster engine spreading a fill of more than some 95 rows that is no
@@ -42,14 +44,17 @@
 //    heap of its own for the rest of the run. In bands of 64 rows the painting thread fills
 //    each one itself, every pixel as before.
 //    Test: tests/shell/tst_paintbands.
-//    Shows in: bench_reading, "then every information window, one at a time" and the ratio.
+//    Shows in: bench_reading, "then all four information windows open at once" and "then
+//    every information window, one at a time": the least of these measures, and the only one
+//    that grows with the processor's cores (a thread each).
 //
 // 5. A rectangle's border is filled rather than drawn with a wide pen (drawBorder()).
 //    Relies on: Qt's raster engine taking a pen wider than one pixel through its path
 //    stroker, whose buffers and trigonometry stay in memory for the program's life; and on the
 //    pixels of such a pen, which the filled border repeats exactly.
 //    Test: tests/shell/tst_shapeborders.
-//    Shows in: bench_reading, "the main window shown, after the casts".
+//    Shows in: bench_reading, "the main window shown, after the casts", the line below it and
+//    the ratio.
 namespace Footprint {
 
 // Called once, first thing in main().

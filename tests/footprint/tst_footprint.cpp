@@ -73,8 +73,9 @@ private Q_SLOTS:
                  "to the size of such a block freed: Footprint::atStart() may have nothing left "
                  "to do (footprint/footprint.h, 1)");
         QVERIFY2(held == 0,
-                 "glibc's malloc no longer holds the threshold that M_MMAP_THRESHOLD sets: a "
-                 "block of 1 MiB allocated after a larger one was freed comes from its heap");
+                 "glibc's malloc no longer holds the threshold that M_MMAP_THRESHOLD sets (or "
+                 "Footprint::atStart() no longer sets it): a block of 1 MiB allocated after a "
+                 "larger one was freed comes from its heap");
     }
 
     // The splash picture's stored bytes are shown where they lie: the resource compiler keeps

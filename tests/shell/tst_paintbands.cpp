@@ -116,6 +116,8 @@ private Q_SLOTS:
         if (QThread::idealThreadCount() < 2)
             QSKIP("Qt spreads a fill over threads only where there is more than one core");
         const auto before = threads();
+        if (before.values().contains(QStringLiteral("Thread (pooled)")))
+            QSKIP("Qt's pool of threads was started before this test (see the test before)");
         filled(Fill::Hatch, QSize(380, 260), QRect(0, 0, 365, 242), 1.0, false);
         QVERIFY2(!appeared(before, threads()).isEmpty(),
                  "Qt's raster engine no longer starts threads of its own for a fill of 242 rows "
