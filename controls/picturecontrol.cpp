@@ -8,8 +8,9 @@
 
 void drawPicture(QPainter &painter, const QPoint &at, const QImage &picture)
 {
-    Footprint::inBands(painter, picture.rect(),
-            [&](const QRect &band) { painter.drawImage(at + band.topLeft(), picture, band); });
+    Footprint::inBands(painter, picture.rect(), [&](const QRect &band) {
+        painter.drawImage(at + band.topLeft(), picture, band);
+    });
 }
 
 PictureControl::PictureControl(const QString &name, const QRect &place, QWidget *parent, Size size)

@@ -34,8 +34,7 @@ namespace {
 // The pen's pixels with a pen as wide as the border, inside the rectangle: for a border that
 // leaves no inside, and for a thin dotted one, which Qt draws by a pattern of its own at one
 // pixel, not by the stroker.
-void drawWithPen(QPainter &painter, QSize size, Qt::PenStyle style, const QColor &colour,
-                 int width)
+void drawWithPen(QPainter &painter, QSize size, Qt::PenStyle style, const QColor &colour, int width)
 {
     painter.save();
     painter.setPen(QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin));
@@ -95,8 +94,7 @@ void fillDotted(QPainter &painter, QSize size, const QColor &colour, int penWidt
 
 } // namespace
 
-void drawBorder(QPainter &painter, QSize size, Qt::PenStyle style, const QColor &colour,
-                int width)
+void drawBorder(QPainter &painter, QSize size, Qt::PenStyle style, const QColor &colour, int width)
 {
     if (width <= 0)
         return;

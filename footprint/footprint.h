@@ -6,10 +6,11 @@
 #include <QSize>
 
 // Every measure of the program's memory and start-up that rests on how the C library or Qt
-// behave inside, beyond what they promise, is here: an upgrade of either is checked here. Each
-// has a test whose failure names the behaviour it relies on, and each shows in `make bench`
-// (bench/README.md) on the line named; run it with and without the measure to see what it
-// still saves. This is the lowest layer: it includes nothing of the program's own.
+// behaves inside, beyond what they promise, is here, so that an upgrade of either is checked
+// in one place. Each has a test whose failure names the behaviour it relies on, and each
+// shows in `make bench` (bench/README.md) on the line named: run it with and without the
+// measure to see what it still saves. This is the lowest layer: it includes nothing of the
+// program's own.
 //
 // 1. The C library's threshold for large blocks is held where it starts (atStart()).
 //    Relies on: glibc's malloc raising, when left alone, the size above which it maps a block
@@ -81,7 +82,6 @@ template <typename Fill> void inBands(const QPainter &painter, const QRect &area
 
 // Draws the border that a pen of `style` (Qt::SolidLine or Qt::DotLine), `width` and `colour`
 // draws inside a rectangle of `size` at the painter's origin, with the very same pixels.
-void drawBorder(QPainter &painter, QSize size, Qt::PenStyle style, const QColor &colour,
-                int width);
+void drawBorder(QPainter &painter, QSize size, Qt::PenStyle style, const QColor &colour, int width);
 
 } // namespace Footprint

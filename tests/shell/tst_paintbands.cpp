@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QThread>
 #include <QPainter>
+#include <QThread>
 
 namespace {
 
@@ -24,9 +24,9 @@ QMap<QString, QString> threads()
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(id + QStringLiteral("/comm")));
-        named.insert(id, name.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(name.readAll())
-                                                              .trimmed()
-                                                        : QString());
+        named.insert(id, name.open(QIODevice::ReadOnly)
+                             ? QString::fromLocal8Bit(name.readAll()).trimmed()
+                             : QString());
     }
     return named;
 }
