@@ -3,6 +3,7 @@
 #include "controls/fonts.h"
 #include "controls/programicon.h"
 #include "core/product.h"
+#include "footprint/footprint.h"
 #include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/platformchoice.h"
@@ -15,17 +16,14 @@
 
 #include <QApplication>
 
-#include <malloc.h>
 #include <memory>
 #include <vector>
 
 int main(int argc, char *argv[])
 {
-    // Keep the C library's threshold for large blocks where it starts. Left alone, it rises
-    // to the size of the first large block freed (the splash picture), and from then on the
-    // pictures and window buffers of closed windows stay in the heap, resident, instead of
-    // going back to the system.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The measures that keep the program small and quick to start by leaning on the C
+    // library's and Qt's behaviour, all listed in footprint/footprint.h.
+    Footprint::atStart();
 
     // The window system, handed to Qt as its own argument so that no program the desktop
     // starts from here (the browser) inherits the choice.

@@ -1,6 +1,6 @@
 #include "controls/picturecontrol.h"
 
-#include "controls/bands.h"
+#include "footprint/footprint.h"
 #include "runes/resourcepicture.h"
 
 #include <QMouseEvent>
@@ -8,8 +8,9 @@
 
 void drawPicture(QPainter &painter, const QPoint &at, const QImage &picture)
 {
-    inBands(painter, picture.rect(),
-            [&](const QRect &band) { painter.drawImage(at + band.topLeft(), picture, band); });
+    Footprint::inBands(painter, picture.rect(), [&](const QRect &band) {
+        painter.drawImage(at + band.topLeft(), picture, band);
+    });
 }
 
 PictureControl::PictureControl(const QString &name, const QRect &place, QWidget *parent, Size size)

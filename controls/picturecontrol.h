@@ -6,7 +6,7 @@
 class QPainter;
 
 // Draws a picture at its own size, its top-left corner at `at`, in bands of rows (see
-// controls/bands.h): its palette's pixels are converted by the painting thread.
+// footprint/footprint.h): its palette's pixels are converted by the painting thread.
 void drawPicture(QPainter &painter, const QPoint &at, const QImage &picture);
 
 // An image control: shows one picture, by reference, at its own size or scaled to

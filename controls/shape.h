@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QWidget>
 
-class QPainter;
-
 // A rectangle drawn on a window's surface: a fill and a border, no input. Clicks
 // pass through it to whatever lies behind.
 class Shape : public QWidget
@@ -32,8 +30,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintSolidBorder(QPainter &painter) const;
-    void paintDottedBorder(QPainter &painter) const;
-
     Look m_look;
 };

@@ -1,11 +1,9 @@
 #include "runes/resourcepicture.h"
-#include "runes/rawpicture.h"
+#include "footprint/footprint.h"
+#include "footprint/rawpicture.h"
 
 #include <QImageReader>
 #include <QResource>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 QImage resourcePicture(const QString &path)
 {
@@ -26,11 +24,5 @@ void releaseStoredPicture(const QString &path)
     const QResource stored(path);
     if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
         return;
-    // Only the pages that hold nothing but the picture's bytes.
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    const auto begin = reinterpret_cast<quintptr>(stored.data());
-    const quintptr first = (begin + quintptr(pageSize) - 1) & ~quintptr(pageSize - 1);
-    const quintptr end = (begin + quintptr(stored.size())) & ~quintptr(pageSize - 1);
-    if (end > first)
-        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
+    Footprint::releasePages(stored.data(), stored.size());
 }

@@ -7,7 +7,7 @@
 // its suffix names. Read so, rather than by QImage(path), which first asks every image
 // plugin installed whether it reads the picture, loading each one: milliseconds that the
 // splash window would wait for at start-up. One stored as the screen's pixels (".rgb32",
-// runes/rawpicture.h) is not decoded: the picture shows its stored bytes where they lie.
+// footprint/rawpicture.h) is not decoded: the picture shows its stored bytes where they lie.
 QImage resourcePicture(const QString &path);
 
 // Gives back to the system the memory pages that hold a picture's stored bytes, when the

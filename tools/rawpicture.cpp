@@ -1,12 +1,12 @@
 // Stores a Windows bitmap of 8 bits a pixel with a palette, unpacked, as the screen's own
-// pixels (runes/rawpictureformat.h), for the build:
+// pixels (footprint/rawpictureformat.h), for the build:
 //
 //   rawpicture BITMAP OUTPUT
 //
 // In plain C++: it runs in every build before the program's resources can be compiled, and
 // Qt's headers would make up most of its own compiling time.
 
-#include "runes/rawpictureformat.h"
+#include "footprint/rawpictureformat.h"
 
 #include <cstdint>
 #include <cstdio>

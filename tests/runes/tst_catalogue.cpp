@@ -3,8 +3,8 @@
 // painter still makes the committed picture files is tested with the other painters
 // (tests/tools/tst_painters).
 
+#include "footprint/rawpicture.h"
 #include "runes/catalogue.h"
-#include "runes/rawpicture.h"
 #include "runes/resourcepicture.h"
 
 #include <QFile>

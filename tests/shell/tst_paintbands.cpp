@@ -1,23 +1,44 @@
 // Tall fills that Qt's raster engine cannot do as a plain copy or colour (a palette picture,
-// a hatch) are painted in bands of rows: painting the windows starts no thread, and every
-// pixel is the one Qt draws when it fills the area whole.
+// a hatch) are painted in bands of rows (footprint/footprint.h, 4): painting the windows
+// starts no thread, and every pixel is the one Qt draws when it fills the area whole.
 
-#include "controls/bands.h"
 #include "controls/picturecontrol.h"
+#include "footprint/footprint.h"
 #include "runes/resourcepicture.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QPainter>
+#include <QThread>
 
 namespace {
 
-int threadCount()
+// The process's threads: each one's id and name.
+QMap<QString, QString> threads()
 {
-    return int(QDir(QStringLiteral("/proc/self/task"))
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                   .size());
+    QMap<QString, QString> named;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+        named.insert(id, name.open(QIODevice::ReadOnly)
+                             ? QString::fromLocal8Bit(name.readAll()).trimmed()
+                             : QString());
+    }
+    return named;
+}
+
+// The names of the threads that are in `now` and not in `before`, as "name (id)".
+QString appeared(const QMap<QString, QString> &before, const QMap<QString, QString> &now)
+{
+    QStringList started;
+    for (auto thread = now.cbegin(); thread != now.cend(); ++thread) {
+        if (!before.contains(thread.key()))
+            started << QStringLiteral("\"%1\" (%2)").arg(thread.value(), thread.key());
+    }
+    return started.join(QStringLiteral(", "));
 }
 
 enum class Fill { Picture, Hatch };
@@ -43,7 +64,7 @@ QImage filled(Fill fill, QSize size, const QRect &area, qreal ratio, bool banded
     else if (fill == Fill::Picture)
         painter.drawImage(area.topLeft(), part);
     else if (banded)
-        inBands(painter, area, [&](const QRect &band) {
+        Footprint::inBands(painter, area, [&](const QRect &band) {
             painter.fillRect(band, QBrush(Qt::darkBlue, Qt::HorPattern));
         });
     else
@@ -68,14 +89,35 @@ private Q_SLOTS:
     // painting thread alone.
     void paintingTheWindowsStartsNoThread()
     {
-        const int before = threadCount();
+        const auto before = threads();
         for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runhlpfrm"}) {
             QWidget *opened = m_fixture.open(QString::fromLatin1(window));
             QVERIFY2(opened, window);
             opened->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(threadCount(), before);
+        const QString started = appeared(before, threads());
+        QVERIFY2(started.isEmpty(),
+                 qPrintable(QStringLiteral("Qt's painting changed: painting the windows in bands "
+                                           "started threads: %1")
+                                .arg(started)));
+    }
+
+    // Why the bands: filled whole, a tall hatch is spread over Qt's pool of threads, which
+    // Qt starts for it (on a machine of more than one core). Should this fail, Qt no longer
+    // does so and the bands may have nothing left to do.
+    void qtSpreadsATallFillOverThreads()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("Qt spreads a fill over threads only where there is more than one core");
+        const auto before = threads();
+        if (before.values().contains(QStringLiteral("Thread (pooled)")))
+            QSKIP("Qt's pool of threads was started before this test (see the test before)");
+        filled(Fill::Hatch, QSize(380, 260), QRect(0, 0, 365, 242), 1.0, false);
+        QVERIFY2(!appeared(before, threads()).isEmpty(),
+                 "Qt's raster engine no longer starts threads of its own for a fill of 242 rows "
+                 "with a pattern brush: painting in bands (footprint/footprint.h, 4) may have "
+                 "nothing left to do");
     }
 
     // Picture and hatch, at the top and lower down (the hatch keeps its phase), just under,

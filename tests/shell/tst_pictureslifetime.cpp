@@ -1,7 +1,7 @@
 // Pictures are held only while a window shows them: the mat decodes only the faces on its
 // stones, an information window's pictures are decoded when it opens and go with it when
 // it closes, and the splash picture, decoded pixels and stored bytes alike, goes when the
-// splash ends.
+// splash ends (footprint/footprint.h, 2).
 
 #include "controls/picturecontrol.h"
 #include "runes/catalogue.h"
@@ -156,7 +156,14 @@ private Q_SLOTS:
         QVERIFY(splash.isNull());
         const Pages released = storedPages(StarForm6::PictureResource);
         QCOMPARE(released.all, read.all);
-        QCOMPARE(released.present, 0);
+        QVERIFY2(released.present == 0,
+                 qPrintable(QStringLiteral("%1 of the picture's %2 pages are still resident: "
+                                           "Linux no longer drops clean pages of the program's "
+                                           "file on madvise(MADV_DONTNEED), or Qt's resource "
+                                           "compiler no longer keeps an unpacked resource in the "
+                                           "program's read-only data (footprint/footprint.h, 2)")
+                                .arg(released.present)
+                                .arg(released.all)));
     }
 };
 

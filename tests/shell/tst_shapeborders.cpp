@@ -1,6 +1,6 @@
 // A rectangle's border is filled band by band, or dot by dot, rather than drawn with a
-// wide pen; the pixels must be the very ones the pen draws, at every width, size and
-// device pixel ratio, solid and dotted, corners and all.
+// wide pen (footprint/footprint.h, 5); the pixels must be the very ones the pen draws, at
+// every width, size and device pixel ratio, solid and dotted, corners and all.
 
 #include "controls/shape.h"
 #include "support/testapp.h"
@@ -74,10 +74,14 @@ private Q_SLOTS:
             for (QSize size : sizes) {
                 const auto kind = Shape::Border(border);
                 if (painted(size, kind, width, ratio) != drawnWithPen(size, kind, width, ratio))
-                    QFAIL(qPrintable(QStringLiteral("%1 x %2 at ratio %3")
+                    QFAIL(qPrintable(QStringLiteral("%1 x %2 at ratio %3: the filled border "
+                                                    "differs from Qt's pen of %4 px; if Qt's "
+                                                    "raster engine changed how it draws a pen, "
+                                                    "footprint/footprint.h (5) must follow it")
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(ratio)));
+                                         .arg(ratio)
+                                         .arg(width)));
             }
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runes/rawpictureformat.h"
+#include "footprint/rawpictureformat.h"
 
 #include <QImage>
 
@@ -8,8 +8,8 @@
 
 // A picture stored as the screen's own pixels, shown where it lies without being decoded: the
 // splash picture, drawn at start-up, where decoding it and converting its palette as it is
-// drawn held up the first paint by about a millisecond. The build makes it from the bitmap
-// (tools/rawpicture.cpp); its layout is in runes/rawpictureformat.h.
+// drawn would hold up the first paint (footprint/footprint.h, 3). The build makes it from the
+// bitmap (tools/rawpicture.cpp); its layout is in footprint/rawpictureformat.h.
 namespace RawPicture {
 
 // The picture that `bytes` hold, showing them in place, or a copy of them should they lie
