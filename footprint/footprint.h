@@ -7,10 +7,8 @@
 
 // Every measure of the program's memory and start-up that rests on how the C library or Qt
 // behaves inside, beyond what they promise, is here, so that an upgrade of either is checked
-// in one place. Each has a test whose failure names the behaviour it relies on, and each
-// shows in `make bench` (bench/README.md) on the line named: run it with and without the
-// measure to see what it still saves. This is the lowest layer: it includes nothing of the
-// program's own.
+// in one place. Each has a test whose failure names the behaviour it relies on. This is the
+// lowest layer: it includes nothing of the program's own.
 //
 // 1. The C library's threshold for large blocks is held where it starts (atStart()).
 //    Relies on: glibc's malloc raising, when left alone, the size above which it maps a block
@@ -18,7 +16,6 @@
 //    on a closed window's pictures and buffer come from the heap and stay resident after
 //    they are freed; with the threshold held they go back to the system.
 //    Test: tests/footprint/tst_footprint (largeBlocksGoBackToTheSystem).
-//    Shows in: bench_reading, "then every information window, one at a time" and the ratio.
 //
 // 2. The pages of an unpacked resource are given back once it is read (releasePages()).
 //    Relies on: Qt's resource compiler keeping a resource stored with --no-compress as it is,
@@ -26,8 +23,6 @@
 //    such clean pages of a file mapping on madvise(MADV_DONTNEED), to read them again from
 //    the file should they be touched again. Used for the splash picture when the splash ends.
 //    Test: tests/shell/tst_pictureslifetime (splashPicture).
-//    Shows in: bench_reading, "the main window shown, after the casts", the line below it and
-//    the ratio.
 //
 // 3. The splash picture is stored as the screen's own pixels and shown where it lies
 //    (footprint/rawpicture.h, made by the build's tool tools/rawpicture.cpp).
@@ -35,8 +30,6 @@
 //    on Qt's raster engine drawing 32-bit pixels as a plain copy: the splash shows without
 //    decoding a bitmap or converting its palette as it paints.
 //    Test: tests/footprint/tst_footprint (unpackedPicturesShowInPlace).
-//    Shows in: bench_startup, "processor time to its first paint" and its ratio ("of
-//    processor time"); the times to the first paint too, where the machine is quiet enough.
 //
 // 4. Tall fills are painted in bands of rows (inBands()).
 //    Relies on: Qt's raster engine spreading a fill of more than some 95 rows that is no
@@ -45,17 +38,12 @@
 //    heap of its own for the rest of the run. In bands of 64 rows the painting thread fills
 //    each one itself, every pixel as before.
 //    Test: tests/shell/tst_paintbands.
-//    Shows in: bench_reading, "then all four information windows open at once" and "then
-//    every information window, one at a time": the least of these measures, and the only one
-//    that grows with the processor's cores (a thread each).
 //
 // 5. A rectangle's border is filled rather than drawn with a wide pen (drawBorder()).
 //    Relies on: Qt's raster engine taking a pen wider than one pixel through its path
 //    stroker, whose buffers and trigonometry stay in memory for the program's life; and on the
 //    pixels of such a pen, which the filled border repeats exactly.
 //    Test: tests/shell/tst_shapeborders.
-//    Shows in: bench_reading, "the main window shown, after the casts", the line below it and
-//    the ratio.
 namespace Footprint {
 
 // Called once, first thing in main().
