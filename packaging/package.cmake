@@ -29,7 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fo
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # Reproducible: the same commit gives the same package, byte for byte. Every timestamp the
-# build writes is SOURCE_DATE_EPOCH (cmake/SkelvaneBuild.cmake).
+# build writes is SOURCE_DATE_EPOCH (cmake/SkelvaneBuild.cmake), and CPack (the target
+# `package`) runs with it set.
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY RULE_LAUNCH_CUSTOM
+  "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${SKELVANE_SOURCE_DATE_EPOCH}")
 # The package's members, their modes and dates, made the same after CPack.
 set(CPACK_SKELVANE_SOURCE_DATE_EPOCH ${SKELVANE_SOURCE_DATE_EPOCH})
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible-deb.cmake)
