@@ -29,37 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fo
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # Reproducible: the same commit gives the same package, byte for byte. Every timestamp the
-# build writes is SOURCE_DATE_EPOCH: as set in the environment, otherwise the last commit's
-# time; in a source tree without git history, a fixed date (4.0's release, 2026-12-17).
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(SKELVANE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-else()
-  execute_process(COMMAND git -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
-    OUTPUT_VARIABLE SKELVANE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE git_result ERROR_QUIET)
-  if(NOT git_result EQUAL 0 OR NOT SKELVANE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-    set(SKELVANE_SOURCE_DATE_EPOCH 1797465600)
-    message(STATUS "No git history: SOURCE_DATE_EPOCH is fixed at ${SKELVANE_SOURCE_DATE_EPOCH}")
-  endif()
-endif()
-# rcc writes each picture's modification time into the program, or SOURCE_DATE_EPOCH when
-# that is set; a fresh clone's files are dated by the clone. Its output depends on a file
-# holding the date, so that a new date runs it again.
+# build writes is SOURCE_DATE_EPOCH (cmake/SkelvaneBuild.cmake), and CPack (the target
+# `package`) runs with it set.
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY RULE_LAUNCH_CUSTOM
   "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${SKELVANE_SOURCE_DATE_EPOCH}")
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-date-epoch CONTENT "${SKELVANE_SOURCE_DATE_EPOCH}\n")
-get_directory_property(targets DIRECTORY ${PROJECT_SOURCE_DIR} BUILDSYSTEM_TARGETS)
-foreach(target IN LISTS targets)
-  get_target_property(sources ${target} SOURCES)
-  foreach(source IN LISTS sources)
-    if(source MATCHES "/\\.rcc/qrc_[^/]*\\.cpp$")
-      add_custom_command(OUTPUT ${source} APPEND DEPENDS ${PROJECT_BINARY_DIR}/source-date-epoch)
-    endif()
-  endforeach()
-endforeach()
-unset(git_result)
-unset(targets)
-unset(sources)
 # The package's members, their modes and dates, made the same after CPack.
 set(CPACK_SKELVANE_SOURCE_DATE_EPOCH ${SKELVANE_SOURCE_DATE_EPOCH})
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible-deb.cmake)

@@ -55,11 +55,13 @@ step "a clone of HEAD, built in $work/src/build under umask 077, TZ=Pacific/Chat
   umask 077
   export TZ=Pacific/Chatham LC_ALL=C.UTF-8
   git clone --quiet --no-hardlinks "$source_dir" "$work/src"
-  # Only what the package holds is built: its `package` target would build the tests and
-  # benchmarks first, which add minutes and nothing to the package.
-  cmake -S "$work/src" -B "$work/src/build" "${config[@]}" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+  # Only what the package holds is built, and CPack is run as the `package` target runs it:
+  # that target would build everything first (the tests too, twice the program's time), which
+  # adds nothing to the package.
+  cmake -S "$work/src" -B "$work/src/build" "${config[@]}"
   cmake --build "$work/src/build" -j"$(nproc)" --target skelvane theme_icons compressed_docs
-  cmake --build "$work/src/build" --target package
+  cd "$work/src/build" &&
+    SOURCE_DATE_EPOCH=$(cat source-date-epoch) cpack --config ./CPackConfig.cmake
 ) >"$work/second.log" 2>&1 || { tail -50 "$work/second.log" >&2; exit 1; }
 second=$(package_made "$work/second.log")
 [ -f "$second" ] || { tail -50 "$work/second.log" >&2; echo "check-reproducible: no package named" >&2; exit 1; }

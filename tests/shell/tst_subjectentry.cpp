@@ -16,6 +16,7 @@
 #include <QGlyphRun>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextLayout>
 
 #include <memory>
