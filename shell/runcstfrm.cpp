@@ -30,14 +30,6 @@
 
 namespace {
 
-// The stones' controls, by position: left, centre, right.
-constexpr std::array<const char *, 3> StoneControls{"Image27", "Image28", "Image29"};
-
-const char *stoneControl(Position position)
-{
-    return StoneControls[std::size_t(position)];
-}
-
 // Lines said one after another, each ended as a sentence so that a screen reader pauses
 // between them; blank ones are left out.
 QString sentences(const QStringList &lines)
@@ -124,7 +116,7 @@ void Runcstfrm::render()
     const Control::Table rows = table();
     Control::show(rows, m_controls, m_state);
     for (Position position : AllPositions) {
-        const char *name = stoneControl(position);
+        const QString name = stoneControl(position);
         const Stone &stone = m_state.stone(position);
         auto *control = m_controls.get<PictureControl>(name);
         if (control->picture() != stone.picture) {

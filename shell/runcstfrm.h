@@ -92,6 +92,8 @@ public:
     static Control::MenuTable menus();
     // The hidden holder of face `face`'s picture (Image1 to Image25, Image41 to Image56).
     static QString holderName(int face);
+    // The stone at `position` (Image27 left, Image28 centre, Image29 right).
+    static QString stoneControl(Position position);
 
     const DisplayState &state() const { return m_state; }
     bool iconBarShown() const { return m_state.iconBarShown; }

@@ -11,6 +11,7 @@
 
 #include <QKeySequence>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -54,11 +55,11 @@ Row subjectIcon(const char *control, Twips place, PictureSize size = PictureSize
 }
 
 // A stone, at its start place.
-Row stone(Position position, const char *name, Handler nameIt, Qt::Key key)
+Row stone(Position position, Handler nameIt, Qt::Key key)
 {
     const QPoint start = stoneStartPlace(position);
     const QString digit = QKeySequence(key).toString();
-    return {.name = QString::fromLatin1(name),
+    return {.name = Runcstfrm::stoneControl(position),
             .kind = Kind::Picture,
             .place = {start.x(), start.y(), StoneSize.width(), StoneSize.height()},
             .pointer = Pointer::Cross,
@@ -85,6 +86,13 @@ void appendHolders(std::vector<Row> &rows)
 }
 
 } // namespace
+
+QString Runcstfrm::stoneControl(Position position)
+{
+    static const std::array<QString, 3> names{QStringLiteral("Image27"), QStringLiteral("Image28"),
+                                              QStringLiteral("Image29")};
+    return names[std::size_t(position)];
+}
 
 QString Runcstfrm::holderName(int face)
 {
@@ -201,9 +209,9 @@ Control::Table Runcstfrm::table()
 
             // The stones: laid and turned as the state says, and named by their place and the
             // face they show ("Left stone, the future: FEHU").
-            stone(Position::Left, "Image27", run(&Runcstfrm::Image27_DblClick), Qt::Key_1),
-            stone(Position::Centre, "Image28", run(&Runcstfrm::Image28_DblClick), Qt::Key_2),
-            stone(Position::Right, "Image29", run(&Runcstfrm::Image29_DblClick), Qt::Key_3),
+            stone(Position::Left, run(&Runcstfrm::Image27_DblClick), Qt::Key_1),
+            stone(Position::Centre, run(&Runcstfrm::Image28_DblClick), Qt::Key_2),
+            stone(Position::Right, run(&Runcstfrm::Image29_DblClick), Qt::Key_3),
 
             {.name = QStringLiteral("Label4"),
              .kind = Kind::Caption,
