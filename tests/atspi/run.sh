@@ -16,13 +16,7 @@ python=/usr/bin/python3
 source "$here/../support/desktop.sh"
 require_accessibility_bus "$python"
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work
 
 start_xvfb "$work"
 export XDG_RUNTIME_DIR="$work/runtime"

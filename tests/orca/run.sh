@@ -20,13 +20,7 @@ require_accessibility_bus "$python"
 command -v xdotool >/dev/null || missing "no xdotool (package xdotool)"
 command -v openbox >/dev/null || missing "no window manager (package openbox)"
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work
 
 start_xvfb "$work"
 # Orca keeps its settings and the desktop's accessibility switch under the home: a fresh one.

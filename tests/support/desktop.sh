@@ -21,6 +21,18 @@ require_accessibility_bus() {
 
 # Starts Xvfb on a free display, its log in folder `$1`; sets DISPLAY once it accepts
 # connections, and `xvfb` to its process id, for the caller to stop.
+# A folder of the run's own in $work, removed at the end together with the Xvfb that
+# start_xvfb starts in it.
+start_work() {
+  work=$(mktemp -d)
+  xvfb=
+  trap end_work EXIT
+}
+end_work() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+
 start_xvfb() {
   command -v Xvfb >/dev/null || missing "no Xvfb (package xvfb)"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
