@@ -30,21 +30,25 @@ QRect pixelPlace(const Twips &place)
     return twipsRect(place.left, place.top, place.width, place.height);
 }
 
-Caption::Look captionLook(const Look &look, const QWidget *parent)
+// A colour the row leaves open: black, the text colour of Qt's own scheme, whatever the
+// desktop's scheme is.
+QColor orBlack(const QColor &colour)
 {
-    return {look.text.isValid() ? look.text : parent->palette().color(QPalette::WindowText),
-            look.ground, look.border == Border::Single, look.alignment, look.wrap};
+    return colour.isValid() ? colour : Palette::Black;
 }
 
-Shape::Look shapeLook(const Look &look, const QWidget *parent)
+Caption::Look captionLook(const Look &look)
+{
+    return {orBlack(look.text), look.ground, look.border == Border::Single, look.alignment,
+            look.wrap};
+}
+
+Shape::Look shapeLook(const Look &look)
 {
     const Shape::Border border = look.border == Border::None     ? Shape::Border::None
                                  : look.border == Border::Dotted ? Shape::Border::Dotted
                                                                  : Shape::Border::Solid;
-    const QColor borderColour = look.borderColour.isValid()
-                                    ? look.borderColour
-                                    : parent->palette().color(QPalette::WindowText);
-    return {look.fill, look.ground, border, borderColour, look.borderWidth};
+    return {look.fill, look.ground, border, orBlack(look.borderColour), look.borderWidth};
 }
 
 QWidget *make(const Row &row, QWidget *parent)
@@ -54,14 +58,14 @@ QWidget *make(const Row &row, QWidget *parent)
     const QFont face = font(row.font, parent->font());
     switch (row.kind) {
     case Kind::Shape:
-        return new Shape(name, place, shapeLook(row.look, parent), parent);
+        return new Shape(name, place, shapeLook(row.look), parent);
     case Kind::Line:
         return new Line(name, twipsPoint({row.place.left, row.place.top}), twipsPoint(row.to),
-                        row.look.text, parent);
+                        orBlack(row.look.text), parent);
     case Kind::Caption:
-        return new Caption(name, place, face, captionLook(row.look, parent), parent);
+        return new Caption(name, place, face, captionLook(row.look), parent);
     case Kind::MnemonicCaption:
-        return new MnemonicCaption(name, place, face, captionLook(row.look, parent), parent);
+        return new MnemonicCaption(name, place, face, captionLook(row.look), parent);
     case Kind::Picture: {
         auto *picture = new PictureControl(name, place, parent,
                                            row.look.pictureSize == PictureSize::Stretch
@@ -72,9 +76,11 @@ QWidget *make(const Row &row, QWidget *parent)
         return picture;
     }
     case Kind::Field:
-        return new DisplayField(name, place, face, row.look.text, row.look.ground, parent);
+        return new DisplayField(name, place, face, orBlack(row.look.text), row.look.ground,
+                                parent);
     case Kind::SubjectBox:
-        return new SubjectBox(name, place, face, row.look.text, row.look.ground, parent);
+        return new SubjectBox(name, place, face, orBlack(row.look.text), row.look.ground,
+                              parent);
     case Kind::CommandButton:
         return new CommandButton(name, row.text, place, face, parent);
     case Kind::PushButton: {

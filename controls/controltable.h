@@ -85,13 +85,15 @@ struct Twips
 
 struct Look
 {
-    // A caption's or a text field's text; a line's colour; invalid: the window's text colour.
+    // A caption's or a text field's text; a line's colour; invalid: black. Never the desktop's
+    // text colour: every window sets its own ground, which a dark colour scheme's text would
+    // not be read on.
     QColor text = {};
     // A caption's ground, a shape's fill or a text field's ground; invalid: transparent.
     QColor ground = {};
     Shape::Fill fill = Shape::Fill::Transparent; // a shape's fill
     Border border = Border::None;
-    QColor borderColour = {}; // a shape's border; invalid: the window's text colour
+    QColor borderColour = {}; // a shape's border; invalid: black, as a text
     int borderWidth = 1;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false; // a caption's text wraps at its width

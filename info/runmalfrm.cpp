@@ -11,13 +11,14 @@ using namespace Control;
 
 namespace {
 
-// Paragraph `index`, set in the lettering face on the page's colour.
+// Paragraph `index`, set in the lettering face in black on the page's paper: the paper is
+// the page's own, so its text is too, or a dark desktop scheme would set light text on it.
 Row paragraph(std::size_t index, Twips place)
 {
     return {.name = QStringLiteral("Label1(%1)").arg(int(index)),
             .kind = Kind::Caption,
             .place = place,
-            .look = {.ground = Palette::Paper, .wrap = true},
+            .look = {.text = Palette::Black, .ground = Palette::Paper, .wrap = true},
             .font = {.family = Fonts::Technical, .points = 9.75},
             .text = Runmalfrm::paragraphs()[index],
             .doubleClick = run(&Runmalfrm::Label1_DblClick, int(index))};
