@@ -76,11 +76,9 @@ QWidget *make(const Row &row, QWidget *parent)
         return picture;
     }
     case Kind::Field:
-        return new DisplayField(name, place, face, orBlack(row.look.text), row.look.ground,
-                                parent);
+        return new DisplayField(name, place, face, orBlack(row.look.text), row.look.ground, parent);
     case Kind::SubjectBox:
-        return new SubjectBox(name, place, face, orBlack(row.look.text), row.look.ground,
-                              parent);
+        return new SubjectBox(name, place, face, orBlack(row.look.text), row.look.ground, parent);
     case Kind::CommandButton:
         return new CommandButton(name, row.text, place, face, parent);
     case Kind::PushButton: {
