@@ -30,6 +30,9 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(orca xdotool openbox)
   # The program on Wayland (tests/wayland): a headless compositor, keys and screenshots.
   packages+=(sway wtype grim)
+  # The windows under the desktops' colour schemes (tests/colours): KDE Plasma's Breeze Dark,
+  # Qt's GTK theme and GNOME's dark themes.
+  packages+=(kde-style-breeze qt6-gtk-platformtheme gnome-themes-extra)
 fi
 
 missing=()
