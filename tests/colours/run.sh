@@ -37,6 +37,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Nothing of the caller's desktop: each run names its own.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION \
   QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME WAYLAND_DISPLAY
+# In the sanitizer build, a leak is told with its whole stack, through glib's frames too, so
+# that the suppressions can name the system library it lies in.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 export SKELVANE_REFERENCE="$work/reference"
 mkdir "$SKELVANE_REFERENCE"
 
@@ -76,6 +79,6 @@ run adwaita-dark dark XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_TH
 run high-contrast dark "${kde[@]}"
 
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "FAIL: unreadable under: ${failed[*]}" >&2
+  echo "FAIL: under ${failed[*]}" >&2
   exit 1
 fi
