@@ -105,7 +105,7 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
 
 void Futhrkfrm::Command1_Click()
 {
-    closeChart();
+    close();
 }
 
 void Futhrkfrm::keyPressEvent(QKeyEvent *event)
@@ -120,17 +120,17 @@ void Futhrkfrm::keyPressEvent(QKeyEvent *event)
 
 void Futhrkfrm::Image1_Click()
 {
-    closeChart();
+    close();
 }
 
 void Futhrkfrm::Image2_Click(int)
 {
-    closeChart();
+    close();
 }
 
-void Futhrkfrm::closeChart()
+void Futhrkfrm::closeEvent(QCloseEvent *event)
 {
-    close();
+    QWidget::closeEvent(event);
     if (m_mainWindow) {
         m_mainWindow->show();
         m_mainWindow->raise();

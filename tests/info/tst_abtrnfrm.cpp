@@ -96,6 +96,18 @@ private Q_SLOTS:
         QVERIFY(again);
     }
 
+    // Closed by the window manager (Alt+F4, the task bar), the window goes as a click takes
+    // it, without asking for the web page.
+    void closedByWindowManager()
+    {
+        QPointer<QWidget> about = m_fixture.open(QStringLiteral("Abtrnfrm"));
+        QVERIFY(about);
+        WindowFixture::closeByWindowManager(about);
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
+        QVERIFY(m_fixture.open(QStringLiteral("Abtrnfrm")));
+    }
+
     // The link line asks the system to open the product's web page, then closes the
     // window; a refusal changes nothing and shows no message.
     void linkLine_data()
