@@ -41,6 +41,7 @@ void addHotSpots(std::vector<Row> &rows)
 const Control::WindowRow &Futhrkfrm::windowRow()
 {
     static const WindowRow window{.name = QStringLiteral("Futhrkfrm"),
+                                  .title = QStringLiteral("Futhark chart"),
                                   .accessibleName = QStringLiteral("Futhark chart"),
                                   .size = Size,
                                   .frame = Frame,

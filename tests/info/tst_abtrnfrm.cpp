@@ -53,13 +53,14 @@ private Q_SLOTS:
         QVERIFY(WindowFixture::window(QStringLiteral("Abtrnfrm")));
     }
 
-    // The window: no title bar, no task bar button, fixed 308 x 227 white client area,
-    // centred on the screen, and nothing that takes the focus.
+    // The window: no title bar (its title is for window lists), no task bar button, fixed
+    // 308 x 227 white client area, centred on the screen, and nothing that takes the focus.
     void frameAndPlace()
     {
         QWidget *about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Skelvane"));
         QCOMPARE(about->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QCOMPARE(about->size(), QSize(308, 227));
         QCOMPARE(about->minimumSize(), about->maximumSize());

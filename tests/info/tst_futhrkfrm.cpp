@@ -43,13 +43,15 @@ private Q_SLOTS:
         QCOMPARE(WindowFixture::windows(QStringLiteral("Futhrkfrm")).size(), 1);
     }
 
-    // No title bar or task bar button; a fixed 361 x 236 client area on a pale ground
-    // at 171, 117 pixels from the screen's corner; the focus on the hidden button.
+    // No title bar (its title is for window lists) or task bar button; a fixed 361 x 236
+    // client area on a pale ground at 171, 117 pixels from the screen's corner; the focus on
+    // the hidden button.
     void frameAndPlace()
     {
         QWidget *chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QVERIFY(chart->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(chart->windowTitle(), QStringLiteral("Futhark chart"));
         QCOMPARE(chart->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QCOMPARE(chart->size(), QSize(361, 236));
         QCOMPARE(chart->minimumSize(), chart->maximumSize());

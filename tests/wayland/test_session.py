@@ -19,15 +19,15 @@ COMMANDS = [(("F5",), "cast"), (("F6",), "analysis"),
             (("c", "alt"), "cast"), (("a", "alt"), "analysis")]
 
 # The windows F1 to F4 open: their name on the accessibility bus, the title sway shows (a
-# frameless window, which has no title of its own, gets the program's), the client area in
+# frameless window shows none itself, but window lists show it), the client area in
 # twips (Size in info/*.h), whether they have a title bar (no Qt::FramelessWindowHint in
 # their Frame), and how a user closes them: Return on the button that has the focus, or a
 # click on the window.
 INFORMATION_WINDOWS = [
     ("F1", "Runes Help", "Runes Help", (6660, 6345), True, "Return"),
-    ("F2", "About Skelvane", "Skelvane", (4620, 3405), False, "click"),
+    ("F2", "About Skelvane", "About Skelvane", (4620, 3405), False, "click"),
     ("F3", "Information", "Information", (8640, 6870), True, "Return"),
-    ("F4", "Futhark chart", "Skelvane", (5415, 3540), False, "click"),
+    ("F4", "Futhark chart", "Futhark chart", (5415, 3540), False, "click"),
 ]
 SPLASH_SIZE = (6780, 6750)  # shell/starform6.h, frameless
 MAT_SIZE = (7830, 6480)  # shell/runcstfrm.h, under the menu bar
