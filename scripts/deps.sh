@@ -30,6 +30,9 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(orca xdotool openbox)
   # The program on Wayland (tests/wayland): a headless compositor, keys and screenshots.
   packages+=(sway wtype grim)
+  # The program on GNOME (tests/gnome): GNOME's compositor, mutter, headless with XWayland,
+  # and wmctrl, which asks it to close a window as a task bar does (xdotool types, above).
+  packages+=(mutter xwayland wmctrl)
 fi
 
 missing=()
