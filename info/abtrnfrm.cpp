@@ -14,6 +14,7 @@ using namespace Control;
 const Control::WindowRow &Abtrnfrm::windowRow()
 {
     static const WindowRow window{.name = QStringLiteral("Abtrnfrm"),
+                                  .title = QStringLiteral("About Skelvane"),
                                   .accessibleName = QStringLiteral("About Skelvane"),
                                   .size = Size,
                                   .frame = Frame,

@@ -41,6 +41,7 @@ void addHotSpots(std::vector<Row> &rows)
 const Control::WindowRow &Futhrkfrm::windowRow()
 {
     static const WindowRow window{.name = QStringLiteral("Futhrkfrm"),
+                                  .title = QStringLiteral("Futhark chart"),
                                   .accessibleName = QStringLiteral("Futhark chart"),
                                   .size = Size,
                                   .frame = Frame,
@@ -105,7 +106,7 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
 
 void Futhrkfrm::Command1_Click()
 {
-    closeChart();
+    close();
 }
 
 void Futhrkfrm::keyPressEvent(QKeyEvent *event)
@@ -120,17 +121,17 @@ void Futhrkfrm::keyPressEvent(QKeyEvent *event)
 
 void Futhrkfrm::Image1_Click()
 {
-    closeChart();
+    close();
 }
 
 void Futhrkfrm::Image2_Click(int)
 {
-    closeChart();
+    close();
 }
 
-void Futhrkfrm::closeChart()
+void Futhrkfrm::closeEvent(QCloseEvent *event)
 {
-    close();
+    QWidget::closeEvent(event);
     if (m_mainWindow) {
         m_mainWindow->show();
         m_mainWindow->raise();

@@ -139,5 +139,10 @@ Runhlpfrm::Runhlpfrm(QWidget *parent) : QWidget(parent, windowRow().frame)
 void Runhlpfrm::Command1_Click()
 {
     close();
+}
+
+void Runhlpfrm::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
     Q_EMIT iconBarOff();
 }

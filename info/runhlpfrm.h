@@ -23,8 +23,9 @@
 
 // The help page: a welcome text with the shortcut keys, a reduced picture of the main
 // window with six numbered instructions and red pointer lines, a note on naming a
-// stone, and OK. OK closes the page and asks the main window to hide its icon bar,
-// which the Help command showed.
+// stone, and OK. OK closes the page; however the page closes (OK, or the window manager:
+// Alt+F4, the task bar, a title-bar button that some desktops add), it asks the main window
+// to hide its icon bar, which the Help command showed (closeEvent).
 class Runhlpfrm : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,9 @@ public Q_SLOTS:
     void Command1_Click();
 
 Q_SIGNALS:
-    // OK was pressed and the page has closed: the icon bar goes off.
+    // The page is closing: the icon bar goes off.
     void iconBarOff();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };

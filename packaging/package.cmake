@@ -25,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SKELVANE_WEB_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, fonts-osifont, fonts-dejavu-core, fonts-junicode")
-# Qt's Wayland platform, for a desktop without X11 (on X11 and XWayland it is not needed).
+# Qt's Wayland platform, for a desktop without X11 and for KDE Plasma's Wayland session, where
+# the program is sharp on Wayland (without it, the program runs there on XWayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # Reproducible: the same commit gives the same package, byte for byte. Every timestamp the

@@ -33,6 +33,9 @@ if [ "${1:-}" = "--test" ]; then
   # The windows under the desktops' colour schemes (tests/colours): KDE Plasma's Breeze Dark,
   # Qt's GTK theme and GNOME's dark themes.
   packages+=(kde-style-breeze qt6-gtk-platformtheme gnome-themes-extra)
+  # The program on GNOME (tests/gnome): GNOME's compositor, mutter, headless with XWayland,
+  # and wmctrl, which asks it to close a window as a task bar does (xdotool types, above).
+  packages+=(mutter xwayland wmctrl)
 fi
 
 missing=()

@@ -31,5 +31,7 @@ bool QtMessageBoxes::ask(QWidget *parent, const QString &text, const QString &ti
 {
     QMessageBox box(qtIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
+    // Escape, or the box closed by the window manager, answers No, which changes nothing.
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -7,6 +7,7 @@ finds it among the desktop's applications by its process id.
 """
 
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -172,6 +173,51 @@ def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+# --- what the casting mat shows, as the desktop suites read it after each command ---------
+
+READING_FIELDS = ["Currently, reading", "The runes suggest, reading", "In the future, reading"]
+
+
+def mat_label(window, prefix):
+    """The name of the mat's one showing label whose name starts so, or None."""
+    names = [o.name for o in showing_objects(window)
+             if o.getRoleName() == "label" and o.name.startswith(prefix)]
+    return names[0] if len(names) == 1 else None
+
+
+def readings(window):
+    return [text_of(find(window, "text", name)) for name in READING_FIELDS]
+
+
+def cast_shown(window):
+    """A cast shows the odds and three face-up stones, and empties the message line and the
+    reading."""
+    stones = [o.name for o in showing_objects(window)
+              if o.getRoleName() == "image" and "stone" in o.name]
+    return (mat_label(window, "Message line") == "Message line, empty"
+            and re.fullmatch(r"Probability: \d+ : 1", mat_label(window, "Probability") or "")
+            and len(stones) == 3 and not any("face down" in s for s in stones)
+            and not any(r.strip() for r in readings(window)))
+
+
+def analysis_shown(window):
+    return (mat_label(window, "Message line") == "Message line: ANALYSIS COMPLETE"
+            and all(r.strip() for r in readings(window)))
+
+
+def mat_state(window):
+    """What a failure message shows of the mat."""
+    return (f"{mat_label(window, 'Message line')!r}, {mat_label(window, 'Probability')!r}, "
+            f"{readings(window)}")
+
+
+def subject_icons(window):
+    """The subject icons a screen reader finds on the mat: all of them while the icon bar is
+    on, none while it is off."""
+    return [o.name for o in showing_objects(window)
+            if o.getRoleName() == "image" and o.name.startswith("Subject icon ")]
+
+
 class Program:
     """The built program, started afresh; its output is kept and shown if a test fails."""
 
@@ -184,10 +230,14 @@ class Program:
         self.app = wait_for(self._application, "the program on the accessibility bus")
 
     def _application(self):
+        """The program's application, Qt's. Under GNOME, Qt's GTK theme brings GTK along,
+        whose own accessibility bridge registers a second, empty application of the same
+        process."""
         self.check_running()
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
-            if app is not None and app.get_process_id() == self.process.pid:
+            if (app is not None and app.get_process_id() == self.process.pid
+                    and app.get_toolkit_name() == "Qt"):
                 return app
         return None
 
@@ -237,3 +287,49 @@ class Program:
         finally:
             end_process(self.process)
             self.log.close()
+
+
+class SessionProgram(Program):
+    """The built program in a desktop session of a suite's own, started with `env`, and found
+    on the accessibility bus by its process id. Its standard output and error are kept apart:
+    the program should write to neither. A test may end it (wait_ended)."""
+
+    def __init__(self, env):
+        self.stdout = tempfile.TemporaryFile(mode="w+")
+        self.stderr = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([os.environ["SKELVANE_PROGRAM"]], env=env,
+                                        stdout=self.stdout, stderr=self.stderr)
+        heard.clear()
+        try:
+            self.app = wait_for(self._application, "the program on the accessibility bus")
+        except BaseException:
+            self.stop()  # while the compositor is still there
+            raise
+
+    def output(self):
+        written = []
+        for name, log in (("stdout", self.stdout), ("stderr", self.stderr)):
+            log.seek(0)
+            written.append(f"--- {name}:\n{log.read()}")
+        return "\n".join(written)
+
+    def printed(self):
+        self.stdout.seek(0)
+        self.stderr.seek(0)
+        return self.stdout.read() + self.stderr.read()
+
+    def wait_ended(self):
+        wait_for(lambda: self.process.poll() is not None, "the program's end")
+        return self.process.returncode
+
+    def check_ended_quietly(self):
+        """Waits for the program's end: status 0, and nothing written."""
+        status = self.wait_ended()
+        assert status == 0 and not self.printed(), f"ended with {status}:\n{self.output()}"
+
+    def stop(self):
+        """Ends the program if a test left it running; before the compositor, which run.sh
+        stops after the suite, as a program that loses its compositor ends with a failure."""
+        end_process(self.process)
+        self.stdout.close()
+        self.stderr.close()

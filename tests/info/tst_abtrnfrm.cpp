@@ -53,13 +53,14 @@ private Q_SLOTS:
         QVERIFY(WindowFixture::window(QStringLiteral("Abtrnfrm")));
     }
 
-    // The window: no title bar, no task bar button, fixed 308 x 227 white client area,
-    // centred on the screen, and nothing that takes the focus.
+    // The window: no title bar (its title is for window lists), no task bar button, fixed
+    // 308 x 227 white client area, centred on the screen, and nothing that takes the focus.
     void frameAndPlace()
     {
         QWidget *about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Skelvane"));
         QCOMPARE(about->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QCOMPARE(about->size(), QSize(308, 227));
         QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -94,6 +95,18 @@ private Q_SLOTS:
         QVERIFY(m_fixture.urlOpener.opened.isEmpty());
         QWidget *again = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(again);
+    }
+
+    // Closed by the window manager (Alt+F4, the task bar), the window goes as a click takes
+    // it, without asking for the web page.
+    void closedByWindowManager()
+    {
+        QPointer<QWidget> about = m_fixture.open(QStringLiteral("Abtrnfrm"));
+        QVERIFY(about);
+        WindowFixture::closeByWindowManager(about);
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
+        QVERIFY(m_fixture.open(QStringLiteral("Abtrnfrm")));
     }
 
     // The link line asks the system to open the product's web page, then closes the

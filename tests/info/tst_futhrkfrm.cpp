@@ -43,13 +43,15 @@ private Q_SLOTS:
         QCOMPARE(WindowFixture::windows(QStringLiteral("Futhrkfrm")).size(), 1);
     }
 
-    // No title bar or task bar button; a fixed 361 x 236 client area on a pale ground
-    // at 171, 117 pixels from the screen's corner; the focus on the hidden button.
+    // No title bar (its title is for window lists) or task bar button; a fixed 361 x 236
+    // client area on a pale ground at 171, 117 pixels from the screen's corner; the focus on
+    // the hidden button.
     void frameAndPlace()
     {
         QWidget *chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QVERIFY(chart->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(chart->windowTitle(), QStringLiteral("Futhark chart"));
         QCOMPARE(chart->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QCOMPARE(chart->size(), QSize(361, 236));
         QCOMPARE(chart->minimumSize(), chart->maximumSize());
@@ -129,7 +131,8 @@ private Q_SLOTS:
     }
 
     // A click on the picture, on a hot spot or on the hatched strip over the picture,
-    // Space or Enter: the chart goes and the mat comes to the front, unchanged.
+    // Space, Enter, or the window manager's close: the chart goes and the mat comes to the
+    // front, unchanged, even from behind another program's window.
     void closes_data()
     {
         QTest::addColumn<QString>("how");
@@ -140,6 +143,7 @@ private Q_SLOTS:
         QTest::newRow("click on the hatched strip") << "click" << QPoint(5160, 1200);
         QTest::newRow("Space") << "Space" << QPoint();
         QTest::newRow("Enter") << "Enter" << QPoint();
+        QTest::newRow("closed by the window manager") << "window manager" << QPoint();
     }
     void closes()
     {
@@ -149,11 +153,19 @@ private Q_SLOTS:
         QPointer<QWidget> chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
         QTRY_VERIFY(chart->isActiveWindow());
-        if (how == QLatin1String("click"))
+        QWidget otherProgram;
+        if (how == QLatin1String("click")) {
             WindowFixture::clickAt(chart, twips);
-        else
+        } else if (how == QLatin1String("window manager")) {
+            // The window manager closes a window that need not be active.
+            otherProgram.show();
+            otherProgram.activateWindow();
+            QTRY_VERIFY(otherProgram.isActiveWindow());
+            WindowFixture::closeByWindowManager(chart);
+        } else {
             QTest::keyClick(QApplication::focusWidget(),
                             how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        }
         QTRY_VERIFY(chart.isNull());
         QTRY_VERIFY(m_fixture.mat().isActiveWindow());
         QCOMPARE(m_fixture.mat().state(), before);

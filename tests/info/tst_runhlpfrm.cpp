@@ -36,13 +36,13 @@ private Q_SLOTS:
         QVERIFY(m_fixture.mat().iconBarShown());
     }
 
-    // OK, however pressed, closes Help and leaves the icon bar off, even when it was
-    // on before Help was opened.
-    void ok_data()
+    // OK, however pressed, or a close by the window manager closes Help and leaves the
+    // icon bar off, even when it was on before Help was opened.
+    void closes_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("iconBarBefore");
-        for (const char *how : {"click", "Enter", "Space", "Alt+O"}) {
+        for (const char *how : {"click", "Enter", "Space", "Alt+O", "window manager"}) {
             QTest::newRow(
                 qPrintable(QStringLiteral("%1, icon bar off before").arg(QLatin1String(how))))
                 << how << false;
@@ -51,7 +51,7 @@ private Q_SLOTS:
                 << how << true;
         }
     }
-    void ok()
+    void closes()
     {
         QFETCH(QString, how);
         QFETCH(bool, iconBarBefore);
@@ -70,8 +70,10 @@ private Q_SLOTS:
             QTest::keyClick(ok, Qt::Key_Return);
         else if (how == QLatin1String("Space"))
             QTest::keyClick(ok, Qt::Key_Space);
-        else
+        else if (how == QLatin1String("Alt+O"))
             QTest::keyClick(help, Qt::Key_O, Qt::AltModifier);
+        else
+            WindowFixture::closeByWindowManager(help);
         QTRY_VERIFY(help.isNull());
         QVERIFY(!m_fixture.mat().iconBarShown());
     }

@@ -164,7 +164,7 @@ private Q_SLOTS:
             << "double-click" << QPoint(7700, 500);
         QTest::newRow("Enter") << "Enter" << QPoint();
         QTest::newRow("Space") << "Space" << QPoint();
-        QTest::newRow("close button") << "close" << QPoint();
+        QTest::newRow("close button, Alt+F4 or the task bar") << "close" << QPoint();
     }
     void closes()
     {
@@ -178,7 +178,7 @@ private Q_SLOTS:
         else if (how == QLatin1String("double-click"))
             WindowFixture::clickAt(page, twips, true);
         else if (how == QLatin1String("close"))
-            page->close();
+            WindowFixture::closeByWindowManager(page);
         else
             QTest::keyClick(QApplication::focusWidget(),
                             how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);

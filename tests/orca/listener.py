@@ -1,7 +1,8 @@
 """Orca started beside the program, and what it says, read back one utterance at a time.
 
 The utterances come from orca_under_test.py, which writes each line Orca's `speech` logger
-receives ("SPEECH OUTPUT: '...'"). Keys are typed on the virtual display with xdotool.
+receives ("SPEECH OUTPUT: '...'"). Keys are typed on the virtual display with xdotool
+(tests/support/xkeys.py).
 """
 
 import os
@@ -12,14 +13,13 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "atspi"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
 
 from screenreader import DEADLINE, end_process  # noqa: E402  (sets ScreenReaderEnabled on the bus)
+# The tests type with these.
+from xkeys import double_click, press, type_text  # noqa: E402,F401
 
 _SAID = re.compile(r"^SPEECH OUTPUT: '(.*)'")
-# Qt hands each key to the screen reader first and waits up to 100 ms for its answer; a
-# chord typed at machine speed can then come in the wrong order. The modifier is held down
-# for this long before and after the key.
-CHORD_PAUSE = 0.3
 
 
 class Said:
@@ -110,26 +110,3 @@ class Orca:
     def stop(self):
         end_process(self.process)
         self.log.close()
-
-
-def press(keys):
-    """Types `keys` (xdotool's names; "ctrl+Right" is a chord) on the display."""
-    *modifiers, key = keys.split("+")
-    for modifier in modifiers:
-        subprocess.run(["xdotool", "keydown", modifier], check=True)
-    if modifiers:
-        time.sleep(CHORD_PAUSE)
-    subprocess.run(["xdotool", "key", key], check=True)
-    if modifiers:
-        time.sleep(CHORD_PAUSE)
-    for modifier in reversed(modifiers):
-        subprocess.run(["xdotool", "keyup", modifier], check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
-
-
-def double_click(x, y):
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
-    subprocess.run(["xdotool", "click", "--repeat", "2", "--delay", "80", "1"], check=True)

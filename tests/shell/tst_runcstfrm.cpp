@@ -11,11 +11,14 @@
 #include "support/controltablecheck.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
+#include "system/qtmessageboxes.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,6 +28,7 @@ class TestRuncstfrm : public QObject
 
     SteppingTicks m_ticks;
     std::unique_ptr<PcgRandom> m_random;
+    QtMessageBoxes m_qtMessages; // the real message boxes, for the tests that answer them
     WindowFixture m_fixture;
 
     template <typename T = QWidget> T *control(const char *name)
@@ -267,26 +271,64 @@ private Q_SLOTS:
 
     void exitAnsweredYesOrWindowClosed_data()
     {
-        QTest::addColumn<bool>("byQuestion");
-        QTest::newRow("Yes to the exit question") << true;
-        QTest::newRow("window closed") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Yes to the exit question") << "Yes";
+        QTest::newRow("window closed") << "close";
+        QTest::newRow("closed by the window manager") << "window manager";
     }
     void exitAnsweredYesOrWindowClosed()
     {
-        QFETCH(bool, byQuestion);
+        QFETCH(QString, how);
+        const bool byQuestion = how == QLatin1String("Yes");
         QWidget other; // stands for an open information window
         other.show();
         QSignalSpy ended(window(), &Runcstfrm::programEnded);
         if (byQuestion) {
             m_fixture.messages.answers = {true};
             action("mnuQuit")->trigger();
-        } else {
+        } else if (how == QLatin1String("close")) {
             window()->close();
+        } else {
+            WindowFixture::closeByWindowManager(window());
         }
         QCOMPARE(ended.count(), 1);
         QVERIFY(!window()->isVisible());
         QVERIFY(!other.isVisible());
         QCOMPARE(m_fixture.messages.shown.size(), byQuestion ? 1 : 0);
+    }
+
+    // The real exit question closed without Yes, by Escape or by the window manager, counts
+    // as No: the program goes on and loses nothing.
+    void exitQuestionClosedIsNo_data()
+    {
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("closed by the window manager") << true;
+    }
+    void exitQuestionClosedIsNo()
+    {
+        QFETCH(bool, byWindowManager);
+        m_fixture.stop();
+        m_fixture.start({.messages = &m_qtMessages, .random = m_random.get()});
+        QTest::keyClicks(subjectBox(), QStringLiteral("WORK"));
+        const DisplayState before = window()->state();
+        QSignalSpy ended(window(), &Runcstfrm::programEnded);
+        QPointer<QMessageBox> question;
+        QTimer::singleShot(0, this, [&] {
+            question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(question);
+            QVERIFY(QTest::qWaitForWindowExposed(question));
+            if (byWindowManager)
+                WindowFixture::closeByWindowManager(question);
+            else
+                QTest::keyClick(question, Qt::Key_Escape);
+        });
+        action("mnuQuit")->trigger();
+        QVERIFY(question.isNull() || !question->isVisible());
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(window()->isVisible());
+        QCOMPARE(window()->state(), before);
+        QCOMPARE(subjectBox()->text(), QStringLiteral("WORK"));
     }
 
     // Where controls overlap, a click reaches the one in front; drawn shapes take none.

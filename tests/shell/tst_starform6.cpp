@@ -10,6 +10,7 @@
 #include "shell/starform6.h"
 #include "support/fakeseams.h"
 #include "support/testapp.h"
+#include "support/windowfixture.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -240,7 +241,7 @@ private Q_SLOTS:
         else if (how == QLatin1String("space"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         else
-            m_splash->close();
+            WindowFixture::closeByWindowManager(m_splash);
         QCOMPARE(m_opened, 1);
         QVERIFY(running.isNull() || !running->isActive());
 

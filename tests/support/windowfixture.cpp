@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 WindowFixture::WindowFixture() = default;
 
@@ -134,6 +135,12 @@ QList<QWidget *> WindowFixture::windows(const QString &name)
             found << window;
     }
     return found;
+}
+
+void WindowFixture::closeByWindowManager(QWidget *window)
+{
+    QVERIFY2(window->windowHandle(), qPrintable(window->objectName()));
+    window->windowHandle()->close();
 }
 
 QWidget *WindowFixture::window(const QString &name)

@@ -98,6 +98,9 @@ public:
                    qPrintable(name), T::staticMetaObject.className());
         return found;
     }
+    // Closes `window` as the window manager does (Alt+F4, the task bar, a title-bar button):
+    // Qt hears it from the window system, not from the program.
+    static void closeByWindowManager(QWidget *window);
     // Clicks where a user would: the click goes to whatever lies in front at that point of
     // the window, given in twips.
     static void clickAt(QWidget *window, QPoint twips, bool twice = false);

@@ -11,7 +11,6 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Under the sanitizers the program is many times slower: every wait is for a condition,
@@ -21,9 +20,9 @@ os.environ["SKELVANE_ATSPI_DEADLINE"] = str(DEADLINE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import screenreader  # noqa: E402  (sets ScreenReaderEnabled on the session's bus)
-# The tests read the program's texts through these.
-from screenreader import (end_process, find, showing_objects, text_of,  # noqa: E402,F401
-                          wait_for)
+# The tests read the program's texts, and what the mat shows, through these.
+from screenreader import (analysis_shown, cast_shown, find, mat_state,  # noqa: E402,F401
+                          showing_objects, text_of, wait_for)
 
 TWIPS_PER_PIXEL = 15
 
@@ -144,36 +143,14 @@ def colours(rect):
 
 # --- the program ---------------------------------------------------------------------------
 
-class Program(screenreader.Program):
-    """The built program (SKELVANE_PROGRAM) on sway through Qt's Wayland platform, found on
-    the accessibility bus by its process id. Its standard output and error are kept apart:
-    the program should write to neither."""
+class Program(screenreader.SessionProgram):
+    """The built program (SKELVANE_PROGRAM) on sway through Qt's Wayland platform."""
 
     def __init__(self):
-        self.stdout = tempfile.TemporaryFile(mode="w+")
-        self.stderr = tempfile.TemporaryFile(mode="w+")
         env = dict(os.environ, QT_QPA_PLATFORM="wayland",
                    XDG_RUNTIME_DIR=os.environ["SKELVANE_PROGRAM_RUNTIME"])
         env.pop("DISPLAY", None)
-        self.process = subprocess.Popen([os.environ["SKELVANE_PROGRAM"]], env=env,
-                                        stdout=self.stdout, stderr=self.stderr)
-        try:
-            self.app = wait_for(self._application, "the program on the accessibility bus")
-        except BaseException:
-            self.stop()  # while sway is still there
-            raise
-
-    def output(self):
-        written = []
-        for name, log in (("stdout", self.stdout), ("stderr", self.stderr)):
-            log.seek(0)
-            written.append(f"--- {name}:\n{log.read()}")
-        return "\n".join(written)
-
-    def printed(self):
-        self.stdout.seek(0)
-        self.stderr.seek(0)
-        return self.stdout.read() + self.stderr.read()
+        super().__init__(env)
 
     def sway_windows(self):
         return windows_of(self.process.pid)
@@ -189,14 +166,3 @@ class Program(screenreader.Program):
         """The window of that title once sway has given it the focus, the keys' target."""
         return self.sway_window(lambda w: w["name"] == title and w["focused"],
                                 f"the window {title!r} focused")
-
-    def wait_ended(self):
-        wait_for(lambda: self.process.poll() is not None, "the program's end")
-        return self.process.returncode
-
-    def stop(self):
-        """Ends the program if a test left it running; before sway, which run.sh stops
-        after the suite, as a program that loses its compositor ends with a failure."""
-        end_process(self.process)
-        self.stdout.close()
-        self.stderr.close()

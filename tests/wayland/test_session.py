@@ -2,15 +2,14 @@
 by their keys, the information windows opened by F1 to F4 and closed as a user closes them,
 and Ctrl+X answered No, then Yes. Windows are read as sway shows them, texts through AT-SPI."""
 
-import re
 import unittest
 
-from session import (Program, Seat, click, colours, described, find, key, park_pointer, pixels,
-                     showing_objects, text_of, type_text, wait_for, wait_until)
+from session import (Program, Seat, analysis_shown, cast_shown, click, colours, described, find,
+                     key, mat_state, park_pointer, pixels, showing_objects, text_of, type_text,
+                     wait_for, wait_until)
 
 # Capitals, blanks and runes: the subject box takes all three from the keyboard.
 SUBJECT = "NEW JOB ᚠᚢ"
-READINGS = ["Currently, reading", "The runes suggest, reading", "In the future, reading"]
 
 # CAST and ANALYSIS, each by its function key and by its Alt key. Each undoes what the one
 # before showed, so each is seen to work: a cast empties the message line and the reading
@@ -19,15 +18,15 @@ COMMANDS = [(("F5",), "cast"), (("F6",), "analysis"),
             (("c", "alt"), "cast"), (("a", "alt"), "analysis")]
 
 # The windows F1 to F4 open: their name on the accessibility bus, the title sway shows (a
-# frameless window, which has no title of its own, gets the program's), the client area in
+# frameless window shows none itself, but window lists show it), the client area in
 # twips (Size in info/*.h), whether they have a title bar (no Qt::FramelessWindowHint in
 # their Frame), and how a user closes them: Return on the button that has the focus, or a
 # click on the window.
 INFORMATION_WINDOWS = [
     ("F1", "Runes Help", "Runes Help", (6660, 6345), True, "Return"),
-    ("F2", "About Skelvane", "Skelvane", (4620, 3405), False, "click"),
+    ("F2", "About Skelvane", "About Skelvane", (4620, 3405), False, "click"),
     ("F3", "Information", "Information", (8640, 6870), True, "Return"),
-    ("F4", "Futhark chart", "Skelvane", (5415, 3540), False, "click"),
+    ("F4", "Futhark chart", "Futhark chart", (5415, 3540), False, "click"),
 ]
 SPLASH_SIZE = (6780, 6750)  # shell/starform6.h, frameless
 MAT_SIZE = (7830, 6480)  # shell/runcstfrm.h, under the menu bar
@@ -102,27 +101,6 @@ class Session(unittest.TestCase):
         return self.program.sway_window(lambda w: w["id"] == self.main_id and w["focused"],
                                         "the main window focused again")
 
-    def label(self, prefix):
-        """The name of the showing label whose name starts so."""
-        names = [o.name for o in showing_objects(self.window)
-                 if o.getRoleName() == "label" and o.name.startswith(prefix)]
-        return names[0] if len(names) == 1 else None
-
-    def readings(self):
-        return [text_of(find(self.window, "text", name)) for name in READINGS]
-
-    def cast_shown(self):
-        stones = [o.name for o in showing_objects(self.window)
-                  if o.getRoleName() == "image" and "stone" in o.name]
-        return (self.label("Message line") == "Message line, empty"
-                and re.fullmatch(r"Probability: \d+ : 1", self.label("Probability") or "")
-                and len(stones) == 3 and not any("face down" in s for s in stones)
-                and not any(r.strip() for r in self.readings()))
-
-    def analysis_shown(self):
-        return (self.label("Message line") == "Message line: ANALYSIS COMPLETE"
-                and all(r.strip() for r in self.readings()))
-
     def ask_to_quit(self):
         key("x", "ctrl")
         self.program.sway_window(
@@ -138,8 +116,7 @@ class Session(unittest.TestCase):
         """Ctrl+X and Yes end the program: status 0, nothing written."""
         self.ask_to_quit()
         key("y")
-        self.assertEqual(self.program.wait_ended(), 0, self.program.output())
-        self.assertEqual(self.program.printed(), "")
+        self.program.check_ended_quietly()
 
     def test_subject_cast_analysis_and_quit(self):
         subject = find(self.window, "text", "Subject")
@@ -148,10 +125,10 @@ class Session(unittest.TestCase):
 
         for keys, command in COMMANDS:
             key(*keys)
-            shown = self.cast_shown if command == "cast" else self.analysis_shown
-            wait_until(shown, f"the {command} by {'+'.join(reversed(keys))} shown",
-                       lambda: f"{self.label('Message line')!r}, {self.label('Probability')!r}, "
-                               f"{self.readings()}")
+            shown = cast_shown if command == "cast" else analysis_shown
+            wait_until(lambda: shown(self.window),
+                       f"the {command} by {'+'.join(reversed(keys))} shown",
+                       lambda: mat_state(self.window))
 
         # No, the default button, keeps the program.
         self.ask_to_quit()
