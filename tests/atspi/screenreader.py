@@ -145,6 +145,20 @@ def find(root, role, name):
     return None
 
 
+def find_labelled(root, role, caption):
+    """The showing object under `root` with that role that the caption called `caption`
+    names (its labelled-by relation), or None."""
+    for candidate in showing_objects(root):
+        if candidate.getRoleName() != role:
+            continue
+        for relation in candidate.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and any(
+                    relation.getTarget(i).name == caption
+                    for i in range(relation.getNTargets())):
+                return candidate
+    return None
+
+
 def find_all(root, role, name=None):
     return [o for o in _all(root) if o.getRoleName() == role and (name is None or o.name == name)]
 

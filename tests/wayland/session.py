@@ -22,8 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import screenreader  # noqa: E402  (sets ScreenReaderEnabled on the session's bus)
 # The tests read the program's texts through these.
-from screenreader import (end_process, find, showing_objects, text_of,  # noqa: E402,F401
-                          wait_for)
+from screenreader import (end_process, find, find_labelled, showing_objects,  # noqa: E402,F401
+                          text_of, wait_for)
 
 TWIPS_PER_PIXEL = 15
 

@@ -5,8 +5,9 @@ and Ctrl+X answered No, then Yes. Windows are read as sway shows them, texts thr
 import re
 import unittest
 
-from session import (Program, Seat, click, colours, described, find, key, park_pointer, pixels,
-                     showing_objects, text_of, type_text, wait_for, wait_until)
+from session import (Program, Seat, click, colours, described, find, find_labelled, key,
+                     park_pointer, pixels, showing_objects, text_of, type_text, wait_for,
+                     wait_until)
 
 # Capitals, blanks and runes: the subject box takes all three from the keyboard.
 SUBJECT = "NEW JOB ᚠᚢ"
@@ -108,6 +109,11 @@ class Session(unittest.TestCase):
                  if o.getRoleName() == "label" and o.name.startswith(prefix)]
         return names[0] if len(names) == 1 else None
 
+    def odds(self):
+        """The odds line's name: the odds, named by the caption PROBABILITY."""
+        line = find_labelled(self.window, "label", "PROBABILITY")
+        return line.name if line else None
+
     def readings(self):
         return [text_of(find(self.window, "text", name)) for name in READINGS]
 
@@ -115,8 +121,8 @@ class Session(unittest.TestCase):
         stones = [o.name for o in showing_objects(self.window)
                   if o.getRoleName() == "image" and "stone" in o.name]
         return (self.label("Message line") == "Message line, empty"
-                and re.fullmatch(r"Probability: \d+ : 1", self.label("Probability") or "")
-                and len(stones) == 3 and not any("face down" in s for s in stones)
+                and re.fullmatch(r"\d+ : 1", self.odds() or "")
+                and len(stones) == 3 and not any("Face down" in s for s in stones)
                 and not any(r.strip() for r in self.readings()))
 
     def analysis_shown(self):
@@ -142,7 +148,7 @@ class Session(unittest.TestCase):
         self.assertEqual(self.program.printed(), "")
 
     def test_subject_cast_analysis_and_quit(self):
-        subject = find(self.window, "text", "Subject")
+        subject = find_labelled(self.window, "text", "SUBJECT :")
         type_text(SUBJECT)
         wait_for(lambda: text_of(subject) == SUBJECT, f"{SUBJECT!r} in the subject box")
 
@@ -150,7 +156,7 @@ class Session(unittest.TestCase):
             key(*keys)
             shown = self.cast_shown if command == "cast" else self.analysis_shown
             wait_until(shown, f"the {command} by {'+'.join(reversed(keys))} shown",
-                       lambda: f"{self.label('Message line')!r}, {self.label('Probability')!r}, "
+                       lambda: f"{self.label('Message line')!r}, {self.odds()!r}, "
                                f"{self.readings()}")
 
         # No, the default button, keeps the program.
