@@ -1,5 +1,6 @@
 #include "controls/accessiblenames.h"
 
+#include "controls/announcer.h"
 #include "controls/controltable.h"
 #include "controls/lineeditaccessible.h"
 
@@ -153,6 +154,8 @@ QAccessibleInterface *programControl(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    if (auto *announcer = qobject_cast<Announcer *>(widget))
+        return Announcer::accessible(announcer);
     // Every text box of the program, its own and those of Qt's dialogs, answers every query
     // of its text (Qt's own interface can loop for ever).
     if (auto *lineEdit = qobject_cast<QLineEdit *>(widget))

@@ -15,7 +15,9 @@ class QWidget;
 //   control's own clicked() or doubleClicked() signal, as the mouse does;
 // - a decoration, a control never shown and a window's raised edge (DialogFrame) are no
 //   child of their window and send no event: a screen reader never learns of them; nor of
-//   a covered control (setCovered), while it is covered.
+//   a covered control (setCovered), while it is covered;
+// - a window's announcer (controls/announcer.h) is a notification whose one line, a label,
+//   holds the last message.
 // Until this is called they are plain panes, and every one of them is reported.
 void installAccessibility();
 

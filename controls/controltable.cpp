@@ -121,6 +121,9 @@ void setPointer(QWidget *widget, Pointer pointer)
 QString lineName(const QString &what, const QString &text)
 {
     const QString shown = text.simplified();
+    // A line its caption names is what it shows alone.
+    if (what.isEmpty())
+        return shown.isEmpty() ? QStringLiteral("empty") : shown;
     return shown.isEmpty() ? what + QStringLiteral(", empty") : what + QStringLiteral(": ") + shown;
 }
 

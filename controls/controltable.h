@@ -144,7 +144,10 @@ struct Row
     QString picture = {}; // a picture of the resources, shown by a Picture and released with it
     // What a screen reader calls the control. When the control shows a member of the display
     // state (`shows`), a caption's name is followed by the text it shows ("Title line: ...");
-    // a field's text is its value, read after its name. Empty: the control's own text.
+    // a field's text is its value, read after its name. Empty: the control's own text; a
+    // caption that shows the state is named by what it shows alone ("empty" when nothing),
+    // and a text box has no name of its own: the caption tied to either (`labelFor`) names
+    // it, and a screen reader reads that caption before it, once.
     QString accessibleName = {};
     // What a screen reader reads after the name: how the control is used, where that is
     // more than a look tells.

@@ -62,6 +62,10 @@ QAccessible::State LineEditAccessible::state() const
 
 QString LineEditAccessible::text(QAccessible::Text which) const
 {
+    // The box's own name, if it has one: Qt names a box without one after its caption, which
+    // a screen reader reads before the box as its label, and would then read again.
+    if (which == QAccessible::Name)
+        return widget()->accessibleName();
     QString text;
     if (which == QAccessible::Value)
         text = readable();

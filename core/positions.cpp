@@ -12,9 +12,9 @@ struct PositionTexts
 
 // In the order of Position: left, centre, right.
 constexpr std::array<PositionTexts, 3> Positions{{
-    {"THE FUTURE", "Left stone, the future"},
-    {"ACTION REQUIRED", "Centre stone, action required"},
-    {"PRESENT SITUATION", "Right stone, the present situation"},
+    {"THE FUTURE", "left stone, the future"},
+    {"ACTION REQUIRED", "centre stone, action required"},
+    {"PRESENT SITUATION", "right stone, the present situation"},
 }};
 
 const PositionTexts &textsOf(Position position)

@@ -15,8 +15,10 @@
 // FUTURE", "ACTION REQUIRED", "PRESENT SITUATION".
 QString positionTitle(Position position);
 
-// The stone at a place as a screen reader announces it, before its face: "Left stone,
-// the future", "Centre stone, action required", "Right stone, the present situation".
+// The stone at a place as a screen reader announces it, after its face ("FEHU, left stone,
+// the future"): "left stone, the future", "centre stone, action required", "right stone,
+// the present situation". The face comes first, as it is what changes: a braille display
+// of 32 cells shows it whole.
 QString stoneDescription(Position position);
 
 // Where the stone at a place lies when the program starts: its left and top edges, in twips

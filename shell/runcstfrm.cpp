@@ -31,29 +31,28 @@
 namespace {
 
 // Lines said one after another, each ended as a sentence so that a screen reader pauses
-// between them; blank ones are left out.
+// between them; blank ones are left out. A line that already ends in a mark of punctuation
+// (a reading may end in a comma or an exclamation mark) is left as it is.
 QString sentences(const QStringList &lines)
 {
+    static const QString ends = QStringLiteral(".!?,;:");
     QStringList said;
     for (const QString &line : lines) {
         if (line.isEmpty())
             continue;
-        const QChar last = line.back();
-        said << (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?')
-                     ? line
-                     : line + QLatin1Char('.'));
+        said << (ends.contains(line.back()) ? line : line + QLatin1Char('.'));
     }
     return said.join(QLatin1Char(' '));
 }
 
-// What a screen reader hears after the stone's place: the face it shows, if any.
+// What a screen reader hears of a stone first: the face it shows, if any.
 QString shownFace(const QImage *picture, const Catalogue &catalogue)
 {
     if (const auto found = catalogue.faceOf(picture))
         return faceName(*found);
     if (picture == catalogue.startPicture(Position::Centre))
-        return QStringLiteral("face down, marked with a red cross");
-    return QStringLiteral("face down");
+        return QStringLiteral("Face down with a red cross");
+    return QStringLiteral("Face down");
 }
 
 } // namespace
@@ -142,8 +141,8 @@ void Runcstfrm::render()
 
 QString Runcstfrm::stoneName(Position position) const
 {
-    return Control::row(table(), stoneControl(position))->accessibleName + QStringLiteral(": ") +
-           shownFace(m_state.stone(position).picture, m_catalogue);
+    return shownFace(m_state.stone(position).picture, m_catalogue) + QStringLiteral(", ") +
+           Control::row(table(), stoneControl(position))->accessibleName;
 }
 
 void Runcstfrm::announceCast()

@@ -207,8 +207,8 @@ Control::Table Runcstfrm::table()
              .click = focusSubject,
              .doubleClick = run(&Runcstfrm::Label1_DblClick)},
 
-            // The stones: laid and turned as the state says, and named by their place and the
-            // face they show ("Left stone, the future: FEHU").
+            // The stones: laid and turned as the state says, and named by the face they show
+            // and their place ("FEHU, left stone, the future").
             stone(Position::Left, run(&Runcstfrm::Image27_DblClick), Qt::Key_1),
             stone(Position::Centre, run(&Runcstfrm::Image28_DblClick), Qt::Key_2),
             stone(Position::Right, run(&Runcstfrm::Image29_DblClick), Qt::Key_3),
@@ -302,7 +302,7 @@ Control::Table Runcstfrm::table()
                       .border = Border::Single,
                       .alignment = Qt::AlignCenter},
              .font = Regular,
-             .accessibleName = QStringLiteral("Probability"),
+             // Named by its caption, PROBABILITY, which a screen reader reads before it.
              .shows = &DisplayState::odds,
              .click = focusSubject},
 
@@ -415,7 +415,6 @@ Control::Table Runcstfrm::table()
              .look = {.text = Palette::Charcoal, .ground = Palette::PaleGrey},
              .font = Bold,
              .pointer = Pointer::IBeam,
-             .accessibleName = QStringLiteral("Subject"),
              .shows = &DisplayState::subject,
              .typed =
                  [](QWidget *window, const QString &text) {

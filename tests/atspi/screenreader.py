@@ -146,6 +146,20 @@ def find(root, role, name):
     return None
 
 
+def find_labelled(root, role, caption):
+    """The showing object under `root` with that role that the caption called `caption`
+    names (its labelled-by relation), or None."""
+    for candidate in showing_objects(root):
+        if candidate.getRoleName() != role:
+            continue
+        for relation in candidate.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and any(
+                    relation.getTarget(i).name == caption
+                    for i in range(relation.getNTargets())):
+                return candidate
+    return None
+
+
 def find_all(root, role, name=None):
     return [o for o in _all(root) if o.getRoleName() == role and (name is None or o.name == name)]
 
@@ -189,14 +203,20 @@ def readings(window):
     return [text_of(find(window, "text", name)) for name in READING_FIELDS]
 
 
+def odds(window):
+    """The odds line's name: the odds, named by the caption PROBABILITY."""
+    line = find_labelled(window, "label", "PROBABILITY")
+    return line.name if line else None
+
+
 def cast_shown(window):
     """A cast shows the odds and three face-up stones, and empties the message line and the
     reading."""
     stones = [o.name for o in showing_objects(window)
               if o.getRoleName() == "image" and "stone" in o.name]
     return (mat_label(window, "Message line") == "Message line, empty"
-            and re.fullmatch(r"Probability: \d+ : 1", mat_label(window, "Probability") or "")
-            and len(stones) == 3 and not any("face down" in s for s in stones)
+            and re.fullmatch(r"\d+ : 1", odds(window) or "")
+            and len(stones) == 3 and not any(s.startswith("Face down") for s in stones)
             and not any(r.strip() for r in readings(window)))
 
 
@@ -207,7 +227,7 @@ def analysis_shown(window):
 
 def mat_state(window):
     """What a failure message shows of the mat."""
-    return (f"{mat_label(window, 'Message line')!r}, {mat_label(window, 'Probability')!r}, "
+    return (f"{mat_label(window, 'Message line')!r}, {odds(window)!r}, "
             f"{readings(window)}")
 
 

@@ -4,21 +4,24 @@ announced by the events a screen reader speaks."""
 
 import unittest
 
-from screenreader import (Program, action_names, described, find, heard, press,
+import re
+
+from screenreader import (Program, action_names, described, find, find_labelled, heard, press,
                           showing_objects, text_of, wait_for)
 
-# The casting mat at start, back to front: the title, the stones, the lines, the blackboard's
-# fields, the subject box and the buttons; no band, strip, border, frame, line or cover, and
-# no icon while the icon bar is off.
+# The casting mat at start, back to front: the title, the stones (each named by its face
+# first), the lines, the blackboard's fields, the subject box and the buttons; no band,
+# strip, border, frame, line or cover, and no icon while the icon bar is off. The odds line
+# and the subject box are named by their captions, PROBABILITY and SUBJECT :.
 MAT_AT_START = [
     ("label", "Title line: SKELVANE"),
-    ("image", "Left stone, the future: face down"),
-    ("image", "Centre stone, action required: face down, marked with a red cross"),
-    ("image", "Right stone, the present situation: face down"),
+    ("image", "Face down, left stone, the future"),
+    ("image", "Face down with a red cross, centre stone, action required"),
+    ("image", "Face down, right stone, the present situation"),
     ("label", "Message line, empty"),
     ("label", "SUBJECT :"),
     ("label", "PROBABILITY"),
-    ("label", "Probability, empty"),
+    ("label", "empty"),
     ("text", "Blackboard, opening line"),
     ("text", "Currently, heading"),
     ("text", "Currently, reading"),
@@ -26,7 +29,7 @@ MAT_AT_START = [
     ("text", "The runes suggest, reading"),
     ("text", "In the future, heading"),
     ("text", "In the future, reading"),
-    ("text", "Subject"),
+    ("text", ""),
     ("push button", "CAST"),
     ("push button", "ANALYSIS"),
     ("push button", "PRINT"),
@@ -37,18 +40,23 @@ MENU_BAR = [("menu bar", "Menu bar"), ("menu item", "Options"), ("menu item", "H
 # The icon bar's icons, stacked as the mat holds them.
 ICONS = ["HOLIDAYS", "LOVE", "MEETING", "HABITS", "TARGET", "STUDY", "THE UNEXPECTED", "TRAVEL",
          "TRANSPORT", "WORK", "PETS"]
-STONES = ["Left stone", "Centre stone", "Right stone"]
+# How each stone's name ends, after its face.
+STONES = [", left stone, the future", ", centre stone, action required",
+          ", right stone, the present situation"]
 READINGS = [("Currently, heading", "Currently, reading", "CURRENTLY"),
             ("The runes suggest, heading", "The runes suggest, reading", "THE RUNES SUGGEST"),
             ("In the future, heading", "In the future, reading", "IN THE FUTURE")]
 
 
-def heard_event(kind, role, name=None, starts=None, detail1=None, child=None):
+def heard_event(kind, role, name=None, starts=None, detail1=None, child=None, ends=None,
+                matches=None):
     """The first event heard of that kind from that source, or None."""
     for event in heard:
         if (event.type == kind and event.role == role
                 and (name is None or event.name == name)
                 and (starts is None or (event.name or "").startswith(starts))
+                and (ends is None or (event.name or "").endswith(ends))
+                and (matches is None or re.fullmatch(matches, event.name or ""))
                 and (detail1 is None or event.detail1 == detail1)
                 and (child is None or event.child == child)):
             return event
@@ -65,13 +73,21 @@ class CastingMat(unittest.TestCase):
         self.window = self.program.main_window()
         self.mat = wait_for(lambda: find(self.window, "filler", "Casting mat"), "the mat")
 
-    def read(self, role, name=None, starts=None):
-        """The showing object of that role, by its name or its name's start."""
+    def read(self, role, name=None, starts=None, ends=None):
+        """The showing object of that role, by its name or its name's start or end."""
         for candidate in showing_objects(self.window):
             if candidate.getRoleName() == role and (
-                    candidate.name == name or (starts and candidate.name.startswith(starts))):
+                    candidate.name == name or (starts and candidate.name.startswith(starts))
+                    or (ends and candidate.name.endswith(ends))):
                 return candidate
-        self.fail(f"no showing {role} {name or starts!r} in {described(showing_objects(self.window))}")
+        self.fail(f"no showing {role} {name or starts or ends!r} in "
+                  f"{described(showing_objects(self.window))}")
+
+    def captioned(self, role, caption):
+        """The showing object of that role that its caption names."""
+        found = find_labelled(self.window, role, caption)
+        self.assertIsNotNone(found, f"no showing {role} named by {caption!r}")
+        return found
 
     def acting_pictures(self):
         return [o.name for o in showing_objects(self.mat)
@@ -120,7 +136,7 @@ class CastingMat(unittest.TestCase):
 
         # Choosing a subject by its icon: Press runs the icon's click.
         press(self.read("image", "Subject icon LOVE"))
-        subject = self.read("text", "Subject")
+        subject = self.captioned("text", "SUBJECT :")
         wait_for(lambda: text_of(subject).strip() == "LOVE", "LOVE in the subject box")
 
         heard.clear()
@@ -141,12 +157,12 @@ class CastingMat(unittest.TestCase):
         # The stones' names follow their faces, and the change is announced.
         for stone in STONES:
             wait_for(lambda: heard_event("object:property-change:accessible-name", "image",
-                                         starts=stone),
-                     f"the {stone}'s new face announced")
+                                         ends=stone),
+                     f"the new face of the stone '{stone}' announced")
         for stone in STONES:
-            named = self.read("image", starts=stone)
-            rune = named.name.split(": ", 1)[1]
-            self.assertNotIn("face down", rune)
+            named = self.read("image", ends=stone)
+            rune = named.name[:-len(stone)]
+            self.assertNotIn("Face down", rune)
             heard.clear()
             press(named)
             title = wait_for(lambda: heard_event("object:property-change:accessible-name", "label",
@@ -159,17 +175,16 @@ class CastingMat(unittest.TestCase):
     def test_cast_analysis_and_clear_are_announced_and_readable(self):
         self.open_mat()
         # A screen reader's user types the subject; AT-SPI gives it as the box's new text.
-        subject = self.read("text", "Subject")
+        subject = self.captioned("text", "SUBJECT :")
         self.assertTrue(subject.queryEditableText().setTextContents("LOVE"))
         wait_for(lambda: text_of(subject) == "LOVE", "the subject typed")
 
         heard.clear()
         press(self.read("push button", "CAST"))
         odds = wait_for(lambda: heard_event("object:property-change:accessible-name", "label",
-                                            starts="Probability: "),
+                                            matches=r"\d+ : 1"),
                         "the odds announced")
-        self.assertRegex(odds.name, r"^Probability: \d+ : 1$")
-        self.assertEqual(self.read("label", starts="Probability").name, odds.name)
+        self.assertEqual(self.captioned("label", "PROBABILITY").name, odds.name)
         self.check_what_is_read()
 
         heard.clear()
@@ -191,16 +206,16 @@ class CastingMat(unittest.TestCase):
 
         heard.clear()
         press(self.read("push button", "CLEAR"))
-        wait_for(lambda: heard_event("object:property-change:accessible-name", "label",
-                                     "Probability, empty"),
+        wait_for(lambda: heard_event("object:property-change:accessible-name", "label", "empty"),
                  "the odds' clearing announced")
+        self.assertEqual(self.captioned("label", "PROBABILITY").name, "empty")
         for _, reading, _ in READINGS:
             removed = wait_for(lambda: heard_event("object:text-changed:delete", "text", reading),
                                f"{reading} cleared, announced")
             self.assertTrue(removed.data.strip())
             self.assertNotEqual(text_of(self.read("text", reading)), removed.data)
         for stone in STONES:
-            self.assertTrue(self.read("image", starts=stone).name.endswith("face down"))
+            self.assertTrue(self.read("image", ends=stone).name.startswith("Face down, "))
         self.check_what_is_read()
 
 

@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "atspi"))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 
 import screenreader  # noqa: E402  (sets ScreenReaderEnabled on the session's bus)
-from screenreader import (analysis_shown, cast_shown, find, mat_state,  # noqa: E402
-                          subject_icons, text_of, wait_for)
+from screenreader import (analysis_shown, cast_shown, find_labelled,  # noqa: E402
+                          mat_state, subject_icons, text_of, wait_for)
 from xkeys import press, type_text  # noqa: E402
 
 SUBJECT = "NEW JOB"
@@ -109,7 +109,7 @@ class GnomeSession(unittest.TestCase):
         self.program.check_ended_quietly()
 
     def test_subject_cast_analysis_and_quit(self):
-        subject = find(self.window, "text", "Subject")
+        subject = find_labelled(self.window, "text", "SUBJECT :")
         type_text(SUBJECT)
         wait_for(lambda: text_of(subject) == SUBJECT, f"{SUBJECT!r} in the subject box")
         for key, shown in (("F5", cast_shown), ("F6", analysis_shown)):

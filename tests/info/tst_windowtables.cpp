@@ -128,7 +128,8 @@ private Q_SLOTS:
     }
 
     // Through the accessibility interface, as a screen reader sees them: the window and every
-    // control shown that is not a decoration have a name; no decoration, and no control
+    // control shown that is not a decoration have a name, or a caption that names them; no
+    // decoration, and no control
     // never shown, is in the tree of what the screen reader is told of.
     void assistiveTechnology_data() { windows(); }
     void assistiveTechnology()
@@ -151,10 +152,9 @@ private Q_SLOTS:
                 continue;
             if (!exposed.contains(control))
                 problems << name + QStringLiteral(": shown, but not told of");
-            else if (QAccessible::queryAccessibleInterface(control)
-                         ->text(QAccessible::Name)
-                         .trimmed()
-                         .isEmpty())
+            else if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(control);
+                     told->text(QAccessible::Name).trimmed().isEmpty() &&
+                     told->relations(QAccessible::Label).isEmpty())
                 problems << name + QStringLiteral(": no name");
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

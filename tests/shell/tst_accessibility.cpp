@@ -35,12 +35,19 @@ void findUnnamed(QAccessibleInterface *node, QStringList &problems)
             : QStringLiteral("(a %1 in %2)")
                   .arg(QString::fromLatin1(object ? object->metaObject()->className() : "control"),
                        node->parent() ? node->parent()->text(QAccessible::Name) : QString());
+    // A box its caption names has no name of its own (a screen reader would read the
+    // caption twice); a notification is said by the line it holds, which a command fills
+    // (commandsAnnounced).
     if (node->text(QAccessible::Name).trimmed().isEmpty() &&
+        node->relations(QAccessible::Label).isEmpty() &&
+        node->role() != QAccessible::Notification &&
         !(node->role() == QAccessible::Separator && qobject_cast<QAction *>(object)))
         problems << id + QStringLiteral(": no name");
     if (node->role() == QAccessible::NoRole ||
         (node->role() == QAccessible::Client && node->childCount() == 0))
         problems << id + QStringLiteral(": role %1").arg(int(node->role()));
+    if (node->role() == QAccessible::Notification)
+        return;
     for (int i = 0; i < node->childCount(); ++i)
         findUnnamed(node->child(i), problems);
 }
@@ -152,25 +159,26 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("\n"))));
     }
 
-    // The stones are named by position and face, at start-up, after a cast and after CLEAR.
+    // The stones are named by face and position, the face first, at start-up, after a cast
+    // and after CLEAR.
     void stones_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("start-up") << QString()
-                                  << QStringList{"Left stone, the future: face down",
-                                                 "Centre stone, action required: face down, "
-                                                 "marked with a red cross",
-                                                 "Right stone, the present situation: face down"};
+                                  << QStringList{"Face down, left stone, the future",
+                                                 "Face down with a red cross, centre stone, "
+                                                 "action required",
+                                                 "Face down, right stone, the present situation"};
         QTest::newRow("cast") << "cast"
-                              << QStringList{"Left stone, the future: GEBO",
-                                             "Centre stone, action required: EHWAS INVERTED",
-                                             "Right stone, the present situation: JAERA"};
+                              << QStringList{"GEBO, left stone, the future",
+                                             "EHWAS INVERTED, centre stone, action required",
+                                             "JAERA, right stone, the present situation"};
         QTest::newRow("cast, CLEAR") << "clear"
-                                     << QStringList{"Left stone, the future: face down",
-                                                    "Centre stone, action required: face down",
-                                                    "Right stone, the present situation: face "
-                                                    "down"};
+                                     << QStringList{"Face down, left stone, the future",
+                                                    "Face down, centre stone, action required",
+                                                    "Face down, right stone, the present "
+                                                    "situation"};
     }
     void stones()
     {
@@ -195,7 +203,7 @@ private Q_SLOTS:
         QTest::newRow("message line") << "Label4"
                                       << "Message line: ANALYSIS COMPLETE" << QString();
         QTest::newRow("odds line") << "Label3"
-                                   << "Probability: 5000000049 : 1" << QString();
+                                   << "5000000049 : 1" << QString();
         QTest::newRow("Currently heading") << "Text3"
                                            << "Currently, heading"
                                            << "CURRENTLY";
@@ -215,7 +223,7 @@ private Q_SLOTS:
                                                << "In the future, reading"
                                                << "future";
         QTest::newRow("subject box") << "Text10"
-                                     << "Subject" << QString();
+                                     << QString() << QString();
     }
     void reading()
     {
@@ -243,7 +251,7 @@ private Q_SLOTS:
     {
         m_fixture.mat().Command2_Click();
         QCOMPARE(nameOf("Label4"), QStringLiteral("Message line, empty"));
-        QCOMPARE(nameOf("Label3"), QStringLiteral("Probability, empty"));
+        QCOMPARE(nameOf("Label3"), QStringLiteral("empty"));
         QCOMPARE(nameOf("Label1"), QStringLiteral("Title line: O.K. READY"));
     }
 
@@ -562,18 +570,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("said");
         QTest::newRow("CAST") << "cast"
-                              << "PROBABILITY 5000000049 : 1. Left stone, the future: GEBO. "
-                                 "Centre stone, action required: EHWAS INVERTED. Right stone, "
-                                 "the present situation: JAERA.";
+                              << "PROBABILITY 5000000049 : 1. GEBO, left stone, the future. "
+                                 "EHWAS INVERTED, centre stone, action required. JAERA, right "
+                                 "stone, the present situation.";
         QTest::newRow("CAST, a brilliant spread")
             << "brilliant cast"
-            << "BRILLIANT. PROBABILITY 100 : 1. Left stone, the future: GEBO. Centre stone, action "
-               "required: EHWAS INVERTED. Right stone, the present situation: JAERA.";
+            << "BRILLIANT. PROBABILITY 100 : 1. GEBO, left stone, the future. EHWAS INVERTED, "
+               "centre stone, action required. JAERA, right stone, the present situation.";
         QTest::newRow("naming the centre stone") << "name"
                                                  << "EHWAS INVERTED";
         QTest::newRow("ANALYSIS") << "analyse"
                                   << "ANALYSIS COMPLETE. %1. CURRENTLY: %2 THE RUNES SUGGEST: "
                                      "%3 IN THE FUTURE: %4";
+        // Readings that end in a comma or an exclamation mark get no stop after it.
+        QTest::newRow("ANALYSIS, readings ending in punctuation")
+            << "analyse punctuated"
+            << "ANALYSIS COMPLETE. %1. CURRENTLY: THERE IS REUNION AT A JOURNEY'S END, THE RUNES "
+               "SUGGEST: THAT YOU DO NOT ACT HASTILY NOW, IN THE FUTURE: A BREAKTHROUGH IS "
+               "COMING - WAIT !";
         QTest::newRow("ANALYSIS of nothing")
             << "analyse nothing"
             << "YOU MUST CAST THE RUNES BEFORE ANY ANALYSIS CAN BE DONE. THE ANALYSIS WILL "
@@ -589,6 +603,10 @@ private Q_SLOTS:
         QFETCH(QString, said);
         if (command != QLatin1String("analyse nothing"))
             cast();
+        if (command == QLatin1String("analyse punctuated")) {
+            m_fixture.random.numbers = castLaying(0.5f, {"ISA", "THURISAZ", "RAIJO"});
+            m_fixture.mat().Command1_Click();
+        }
         if (command == QLatin1String("cast"))
             cast();
         else if (command == QLatin1String("brilliant cast")) {
@@ -604,10 +622,24 @@ private Q_SLOTS:
         if (command == QLatin1String("analyse"))
             said = said.arg(state.opening.simplified(), state.presentReading.simplified(),
                             state.actionReading.simplified(), state.futureReading.simplified());
+        else if (command == QLatin1String("analyse punctuated"))
+            said = said.arg(state.opening.simplified());
+        // The notification holds the message as its one line, a showing label, and does not
+        // hold it in its own name: a screen reader brailles and keeps only such a line.
         QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(
             m_fixture.mat().findChild<QWidget *>(QStringLiteral("Announcer")));
         QCOMPARE(notification->role(), QAccessible::Notification);
-        QCOMPARE(notification->text(QAccessible::Name), said);
+        QVERIFY(notification->state().invisible);
+        QVERIFY(!notification->text(QAccessible::Name).contains(said));
+        QCOMPARE(notification->childCount(), 1);
+        QAccessibleInterface *line = notification->child(0);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(line->parent(), notification);
+        QCOMPARE(notification->indexOfChild(line), 0);
+        QVERIFY(!line->state().invisible);
+        QVERIFY(line->rect().isEmpty());
+        QVERIFY(line->relations().isEmpty());
+        QCOMPARE(line->text(QAccessible::Name), said);
     }
 
     // Naming a stone has keys, from the main window whatever has the focus: Ctrl+1, Ctrl+2

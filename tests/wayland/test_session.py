@@ -5,8 +5,8 @@ and Ctrl+X answered No, then Yes. Windows are read as sway shows them, texts thr
 import unittest
 
 from session import (Program, Seat, analysis_shown, cast_shown, click, colours, described, find,
-                     key, mat_state, park_pointer, pixels, showing_objects, text_of, type_text,
-                     wait_for, wait_until)
+                     find_labelled, key, mat_state, park_pointer, pixels, showing_objects, text_of,
+                     type_text, wait_for, wait_until)
 
 # Capitals, blanks and runes: the subject box takes all three from the keyboard.
 SUBJECT = "NEW JOB ᚠᚢ"
@@ -119,7 +119,7 @@ class Session(unittest.TestCase):
         self.program.check_ended_quietly()
 
     def test_subject_cast_analysis_and_quit(self):
-        subject = find(self.window, "text", "Subject")
+        subject = find_labelled(self.window, "text", "SUBJECT :")
         type_text(SUBJECT)
         wait_for(lambda: text_of(subject) == SUBJECT, f"{SUBJECT!r} in the subject box")
 
