@@ -4,7 +4,7 @@ and Ctrl+X answered No, then Yes. Windows are read as sway shows them, texts thr
 
 import unittest
 
-from session import (Program, Seat, analysis_shown, cast_shown, click, colours, described, find,
+from session import (Program, Seat, analysis_shown, cast_shown, click, colours, described,
                      find_labelled, key, mat_state, park_pointer, pixels, showing_objects, text_of,
                      type_text, wait_for, wait_until)
 
