@@ -29,14 +29,15 @@ CELLS = 32
 
 
 class Said:
-    """What an utterance must be: a test on it, and how a failure names it."""
+    """What an utterance, or a braille line (Brailled), must be: a test on it, and how a
+    failure names it."""
 
     def __init__(self, description, test):
         self.description = description
         self.test = test
 
-    def __call__(self, utterance):
-        return self.test(utterance)
+    def __call__(self, heard):
+        return self.test(heard)
 
     def __repr__(self):
         return self.description
@@ -78,22 +79,8 @@ class Brailled:
         return f"{self.line!r} [{self.visible!r}, cursor={self.cursor}]"
 
 
-class Shown:
-    """What a braille line must be: a test on it, and how a failure names it."""
-
-    def __init__(self, description, test):
-        self.description = description
-        self.test = test
-
-    def __call__(self, brailled):
-        return self.test(brailled)
-
-    def __repr__(self):
-        return self.description
-
-
 def line_starting(start):
-    return Shown(f"a line starting {start!r}", lambda b: b.line.startswith(start))
+    return Said(f"a line starting {start!r}", lambda b: b.line.startswith(start))
 
 
 def cells(visible, cursor=None):
@@ -101,7 +88,7 @@ def cells(visible, cursor=None):
     def test(brailled):
         return brailled.visible == visible and (cursor is None or brailled.cursor == cursor)
     where = "" if cursor is None else f", caret in cell {cursor}"
-    return Shown(f"the cells {visible!r}{where}", test)
+    return Said(f"the cells {visible!r}{where}", test)
 
 
 def flash(message):
@@ -111,7 +98,7 @@ def flash(message):
     def test(brailled):
         return (brailled.line in (message, message.removesuffix("."))
                 and brailled.visible == brailled.line[:CELLS] and brailled.cursor == 0)
-    return Shown(f"the flash {message!r}", test)
+    return Said(f"the flash {message!r}", test)
 
 
 class Orca:
