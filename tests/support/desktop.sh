@@ -101,7 +101,6 @@ run_suite() {
 
 # Starts Xvfb on a free display, its log in folder `$1`; sets DISPLAY once it accepts
 # connections, and `xvfb` to its process id, for the caller to stop.
-
 start_xvfb() {
   command -v Xvfb >/dev/null || missing "no Xvfb (package xvfb)"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
