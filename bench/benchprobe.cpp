@@ -17,7 +17,7 @@
 // it writes "error" and what is missing, and ends the program with status 3.
 
 #include "figures.h"
-#include "tests/support/windowlist.h"
+#include "tools/windowlist.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

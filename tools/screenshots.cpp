@@ -12,7 +12,7 @@
 #include "system/cupsprinter.h"
 #include "system/desktopurlopener.h"
 #include "system/qtpdffiledialog.h"
-#include "tests/support/windowlist.h"
+#include "tools/windowlist.h"
 
 #include <QApplication>
 #include <QDir>

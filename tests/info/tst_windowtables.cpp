@@ -1,4 +1,4 @@
-// Every window of the program (support/windowlist.h) is built from its control table, and
+// Every window of the program (tools/windowlist.h) is built from its control table, and
 // what must hold of any table holds of its: the controls are the table's rows, no more and
 // no fewer, in its order; each name is found once in its window; every control lies where
 // it can be seen; a screen reader finds a name for every control it is told of, and is
@@ -7,8 +7,8 @@
 #include "support/controltablecheck.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
-#include "support/windowlist.h"
 #include "support/windowtables.h"
+#include "tools/windowlist.h"
 
 #include <QAccessible>
 #include <QMainWindow>

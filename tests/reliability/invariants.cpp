@@ -12,7 +12,7 @@
 #include "reading/clock.h"
 #include "runes/catalogue.h"
 #include "shell/runcstfrm.h"
-#include "support/windowlist.h"
+#include "tools/windowlist.h"
 
 #include <QApplication>
 #include <QLabel>

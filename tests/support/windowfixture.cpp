@@ -1,7 +1,7 @@
 #include "support/windowfixture.h"
 
 #include "controls/twips.h"
-#include "support/windowlist.h"
+#include "tools/windowlist.h"
 
 #include <QAction>
 #include <QLabel>

@@ -75,7 +75,7 @@ public:
     void doubleClick(const char *name) const;
     void type(const QString &text) const; // into the subject box
 
-    // Opens a window of the program's list (support/windowlist.h) and returns it once it is
+    // Opens a window of the program's list (tools/windowlist.h) and returns it once it is
     // on the screen; null if it did not open. An information window opens by its item of the
     // mat's menus; the mat is there from start(); the splash is made and shown as the program
     // shows it at start-up, and goes at stop().

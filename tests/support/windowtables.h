@@ -1,6 +1,6 @@
 #pragma once
 
-// The control table of each window of the program's list (support/windowlist.h).
+// The control table of each window of the program's list (tools/windowlist.h).
 
 #include "controls/controltable.h"
 #include "info/abtrnfrm.h"
@@ -9,24 +9,47 @@
 #include "info/runmalfrm.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
-#include "support/windowlist.h"
+#include "tools/windowlist.h"
 
 #include <QString>
 
-#include <type_traits>
+#include <array>
+#include <string_view>
+
+struct WindowTable
+{
+    const char *name;
+    Control::Table (*table)();
+};
+
+// In the order of the list.
+inline constexpr std::array<WindowTable, 6> WindowTables{{
+    {"Runcstfrm", &Runcstfrm::table},
+    {"StarForm6", &StarForm6::table},
+    {"Abtrnfrm", &Abtrnfrm::table},
+    {"Futhrkfrm", &Futhrkfrm::table},
+    {"Runmalfrm", &Runmalfrm::table},
+    {"Runhlpfrm", &Runhlpfrm::table},
+}};
+
+constexpr bool tablesFollowTheList()
+{
+    if (WindowTables.size() != WindowList::All.size())
+        return false;
+    for (std::size_t i = 0; i < WindowTables.size(); ++i) {
+        if (std::string_view(WindowTables[i].name) != std::string_view(WindowList::All[i].name))
+            return false;
+    }
+    return true;
+}
+static_assert(tablesFollowTheList(), "a window of tools/windowlist.h without its table here");
 
 // The table of the window called `name`; a name not in the list stops the test program.
 inline Control::Table windowTable(const QString &name)
 {
-    Control::Table table;
-    bool found = false;
-    WindowList::forEach([&](const auto &entry) {
-        if (name == QLatin1String(entry.name)) {
-            table = std::remove_cvref_t<decltype(entry)>::Class::table();
-            found = true;
-        }
-    });
-    if (!found)
-        qFatal("the program has no window %s", qPrintable(name));
-    return table;
+    for (const WindowTable &window : WindowTables) {
+        if (name == QLatin1String(window.name))
+            return window.table();
+    }
+    qFatal("the program has no window %s", qPrintable(name));
 }
