@@ -21,6 +21,7 @@
 #include "controls/fonts.h"
 #include "controls/twips.h"
 #include "controls/windowplace.h" // showOnce: the windows open as skelvane opens them
+#include "core/product.h"
 #include "info/abtrnfrm.h"
 #include "info/futhrkfrm.h"
 #include "info/runhlpfrm.h"
@@ -148,9 +149,8 @@ int main(int argc, char *argv[])
         mainWindow.show();
         return app.exec();
     }
-    QWidget *window =
-        bareWindow("floor", nullptr, Qt::Window, StarForm6::Size, QStringLiteral("Skelvane 4.0"),
-                   std::nullopt);
+    QWidget *window = bareWindow("floor", nullptr, Qt::Window, StarForm6::Size,
+                                 Product::Name + QLatin1Char(' ') + Product::Version, std::nullopt);
     window->show();
     return app.exec();
 }

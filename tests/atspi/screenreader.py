@@ -23,6 +23,25 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 DEADLINE = float(os.environ.get("SKELVANE_ATSPI_DEADLINE", "120"))
 
 
+def _version():
+    """The program's version, written once, in project(): ctest hands it to the suites
+    (SKELVANE_VERSION); run alone, a suite reads it from the build's cache beside the program."""
+    if os.environ.get("SKELVANE_VERSION"):
+        return os.environ["SKELVANE_VERSION"]
+    cache = os.path.join(os.path.dirname(os.environ["SKELVANE_PROGRAM"]), "CMakeCache.txt")
+    try:
+        with open(cache, encoding="utf-8") as lines:
+            for line in lines:
+                if line.startswith("CMAKE_PROJECT_VERSION:"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    raise SystemExit(f"no SKELVANE_VERSION set and no version in {cache}")
+
+
+VERSION = _version()
+
+
 def _enable_screen_reader():
     """Sets ScreenReaderEnabled as a screen reader sets it: org.a11y.Status on the session bus."""
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -288,7 +307,7 @@ class Program:
 
     def main_window(self):
         """Goes on from the splash by its button and returns the casting mat's window."""
-        splash = self.window("Skelvane 4.0")
+        splash = self.window(f"Skelvane {VERSION}")
         press(wait_for(lambda: find(splash, "push button", "Go on to the casting mat"),
                        "the splash's button"))
         return self.window("Skelvane")

@@ -6,8 +6,8 @@ import unittest
 
 import re
 
-from screenreader import (Program, action_names, described, find, find_labelled, heard, press,
-                          showing_objects, text_of, wait_for)
+from screenreader import (VERSION, Program, action_names, described, find, find_labelled, heard,
+                          press, showing_objects, text_of, wait_for)
 
 # The casting mat at start, back to front: the title, the stones (each named by its face
 # first), the lines, the blackboard's fields, the subject box and the buttons; no band,
@@ -105,12 +105,12 @@ class CastingMat(unittest.TestCase):
         self.assertEqual(self.acting_pictures(), pictures)
 
     def test_splash_reads_its_version_and_goes_on_by_press(self):
-        splash = self.program.window("Skelvane 4.0")
+        splash = self.program.window(f"Skelvane {VERSION}")
         self.assertEqual(described(showing_objects(splash)),
-                         [("label", "Version 4.0"),
+                         [("label", f"Version {VERSION}"),
                           ("push button", "Go on to the casting mat")])
         self.program.main_window()
-        self.program.wait_gone("Skelvane 4.0")
+        self.program.wait_gone(f"Skelvane {VERSION}")
 
     def test_at_start_a_screen_reader_reads_what_is_seen(self):
         self.open_mat()

@@ -4,7 +4,8 @@ each window closed by an action on the control whose click closes it."""
 
 import unittest
 
-from screenreader import Program, action_names, described, find, press, showing_objects, wait_for
+from screenreader import (VERSION, Program, action_names, described, find, press, showing_objects,
+                          wait_for)
 
 COPYRIGHT = "Copyright © Skelvane Works. All rights reserved."
 
@@ -34,7 +35,7 @@ class InformationWindows(unittest.TestCase):
     def test_about_reads_its_texts_and_closes_by_press(self):
         about = self.open("About Skelvane", "About Skelvane")
         seen = described(showing_objects(about))
-        self.assertEqual(seen[:3], [("label", COPYRIGHT), ("label", "Version 4.0"),
+        self.assertEqual(seen[:3], [("label", COPYRIGHT), ("label", f"Version {VERSION}"),
                                     ("label", "SKELVANE")])
         self.assertEqual(seen[3], ("image", "About Skelvane: a click closes it"))
         self.assertEqual(seen[4][0], "link")

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "atspi"))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 
 import screenreader  # noqa: E402  (sets ScreenReaderEnabled on the session's bus)
-from screenreader import (analysis_shown, cast_shown, find_labelled,  # noqa: E402
+from screenreader import (VERSION, analysis_shown, cast_shown, find_labelled,  # noqa: E402
                           mat_state, subject_icons, text_of, wait_for)
 from xkeys import press, type_text  # noqa: E402
 
@@ -90,10 +90,10 @@ class GnomeSession(unittest.TestCase):
         self.program = Program()
         self.addCleanup(self.program.stop)
         # The splash, on X11 under mutter and active, gives way to the casting mat on Space.
-        self.program.window("Skelvane 4.0")
+        self.program.window(f"Skelvane {VERSION}")
         self.program.active("Skelvane")
         press("space")
-        self.program.wait_gone("Skelvane 4.0")
+        self.program.wait_gone(f"Skelvane {VERSION}")
         self.window = self.program.window("Skelvane")
         self.program.active("Skelvane")
         self.assert_only_the_mat()

@@ -2,6 +2,7 @@
 // link line asking the system to open the web page first.
 
 #include "controls/caption.h"
+#include "core/product.h"
 #include "info/abtrnfrm.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
@@ -146,8 +147,8 @@ private Q_SLOTS:
                                 << "if you're online, click to visit the web site";
         QTest::newRow("Label2(0)") << "Label2(0)"
                                    << "SKELVANE" << QColor(0, 192, 0) << 38 << false << "";
-        QTest::newRow("Label4") << "Label4"
-                                << "Version 4.0" << QColor(Qt::black) << 11 << false << "";
+        QTest::newRow("Label4") << "Label4" << QStringLiteral("Version ") + Product::Version
+                                << QColor(Qt::black) << 11 << false << "";
         QTest::newRow("Label3") << "Label3"
                                 << "Copyright \u00A9 Skelvane Works. All rights reserved."
                                 << QColor(128, 128, 128) << 9 << false << "";

@@ -5,6 +5,7 @@
 // installed with dpkg into an empty root, the installed program starts and shows each of
 // its windows.
 
+#include "core/product.h"
 #include "installedfiles.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ private Q_SLOTS:
                  QStringLiteral("--config"), QStringLiteral(BUILD_DIR "/CPackConfig.cmake")});
         QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output + cpack.errors));
         const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
-        QCOMPARE(debs, QStringList{QStringLiteral("skelvane_4.0_amd64.deb")});
+        QCOMPARE(debs, QStringList{QStringLiteral("skelvane_%1_amd64.deb").arg(Product::Version)});
         m_deb = QDir(out).filePath(debs.first());
         m_root = m_work.filePath(QStringLiteral("unpacked"));
         QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root}).exitCode,
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::newRow("Package") << QStringLiteral("Package") << QStringLiteral("skelvane");
-        QTest::newRow("Version") << QStringLiteral("Version") << QStringLiteral("4.0");
+        QTest::newRow("Version") << QStringLiteral("Version") << Product::Version;
         QTest::newRow("Architecture") << QStringLiteral("Architecture") << QStringLiteral("amd64");
         QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("misc");
         QTest::newRow("Homepage") << QStringLiteral("Homepage")

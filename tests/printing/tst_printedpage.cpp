@@ -2,6 +2,7 @@
 // drawn into a PDF file and read back with poppler.
 
 #include "core/displaystate.h"
+#include "core/product.h"
 #include "printing/printedpage.h"
 #include "printing/printrefusal.h"
 #include "support/pdftext.h"
@@ -17,6 +18,13 @@ Q_DECLARE_METATYPE(PrintRefusal)
 namespace {
 
 const QString Guidance = QStringLiteral("WITH REGARD TO THE ISSUE IN HAND.");
+
+// The last line: the program's version and its web page.
+QString footer()
+{
+    return QStringLiteral("Skelvane v.") + Product::Version +
+           QStringLiteral("          " SKELVANE_WEB_PAGE);
+}
 
 } // namespace
 
@@ -123,7 +131,7 @@ private Q_SLOTS:
             {"THE RUNES SUGGEST THAT YOU DO NOT RESIST CHANGE.", 12},
             {"IN THE FUTURE YOU WILL ENJOY THE FRUITS OF LIFE.", 12},
             {"", 12},
-            {"Skelvane v.4.0          " SKELVANE_WEB_PAGE, 8},
+            {footer(), 8},
             {"", 8},
         };
         const PrintedPage page = printedPage(sampleReading(subject),
@@ -247,8 +255,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("pointSize");
         QTest::newRow("one blank instead of two") << 5 << "ASSESSMENT - LOVE " << 12;
         QTest::newRow("subject at 16 points") << 5 << "ASSESSMENT -  LOVE " << 16;
-        QTest::newRow("footer at 12 points")
-            << 12 << "Skelvane v.4.0          " SKELVANE_WEB_PAGE << 12;
+        QTest::newRow("footer at 12 points") << 12 << footer() << 12;
         QTest::newRow("an empty line printed") << 6 << "X" << 12;
     }
     void pdfCheckCatchesDifferences()

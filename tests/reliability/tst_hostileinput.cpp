@@ -6,6 +6,7 @@
 // subject; the printed page carries it unchanged, wrapped within the paper and as far as the
 // page can show it, with the whole reading still on the page; and the window stays usable.
 
+#include "core/product.h"
 #include "hostiletexts.h"
 #include "shell/runcstfrm.h"
 #include "support/castscript.h"
@@ -119,8 +120,9 @@ class TestHostileInput : public QObject
         QCOMPARE(lines.value(sentence + 1), "CURRENTLY " + field("Text5"));
         QCOMPARE(lines.value(sentence + 2), "THE RUNES SUGGEST " + field("Text7"));
         QCOMPARE(lines.value(sentence + 3), "IN THE FUTURE " + field("Text9"));
-        QVERIFY2(lines.value(sentence + 4).startsWith(QStringLiteral("Skelvane v.4.0")),
-                 qPrintable(lines.value(sentence + 4)));
+        QVERIFY2(
+            lines.value(sentence + 4).startsWith(QStringLiteral("Skelvane v.") + Product::Version),
+            qPrintable(lines.value(sentence + 4)));
         if (!readable)
             return;
         const QString shown =

@@ -5,6 +5,7 @@
 #include "controls/caption.h"
 #include "controls/dialogframe.h"
 #include "controls/programicon.h"
+#include "core/product.h"
 #include "runes/resourcepicture.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
@@ -125,7 +126,7 @@ private Q_SLOTS:
 
         auto *version = m_splash->findChild<Caption *>(QStringLiteral("Label1"));
         QVERIFY(version);
-        QCOMPARE(version->text(), QStringLiteral("4.0"));
+        QCOMPARE(version->text(), Product::Version);
         QCOMPARE(version->geometry(), QRect(393, 112, 24, 20));
         QCOMPARE(version->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         QVERIFY(!version->autoFillBackground());

@@ -21,8 +21,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import screenreader  # noqa: E402  (sets ScreenReaderEnabled on the session's bus)
 # The tests read the program's texts, and what the mat shows, through these.
-from screenreader import (analysis_shown, cast_shown, find, find_labelled,  # noqa: E402,F401
-                          mat_state, showing_objects, text_of, wait_for)
+from screenreader import (VERSION, analysis_shown, cast_shown, find,  # noqa: E402,F401
+                          find_labelled, mat_state, showing_objects, text_of, wait_for)
 
 TWIPS_PER_PIXEL = 15
 

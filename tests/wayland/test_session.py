@@ -4,9 +4,9 @@ and Ctrl+X answered No, then Yes. Windows are read as sway shows them, texts thr
 
 import unittest
 
-from session import (Program, Seat, analysis_shown, cast_shown, click, colours, described,
-                     find_labelled, key, mat_state, park_pointer, pixels, showing_objects, text_of,
-                     type_text, wait_for, wait_until)
+from session import (VERSION, Program, Seat, analysis_shown, cast_shown, click, colours,
+                     described, find_labelled, key, mat_state, park_pointer, pixels,
+                     showing_objects, text_of, type_text, wait_for, wait_until)
 
 # Capitals, blanks and runes: the subject box takes all three from the keyboard.
 SUBJECT = "NEW JOB ᚠᚢ"
@@ -82,7 +82,7 @@ class Session(unittest.TestCase):
         """The splash, frameless and focused, gives way to the casting mat on Space."""
         splash = self.program.sway_window(lambda w: w["focused"], "the splash focused")
         self.check_window(splash, "Skelvane", False, pixels(SPLASH_SIZE))
-        self.program.window("Skelvane 4.0")
+        self.program.window(f"Skelvane {VERSION}")
         key("space")
         main = self.program.sway_window(lambda w: w["id"] != splash["id"] and w["focused"],
                                         "the main window focused")
@@ -91,7 +91,7 @@ class Session(unittest.TestCase):
         self.check_window(main, "Skelvane", True,
                           lambda shown: shown[0] == mat[0] and shown[1] > mat[1],
                           f"{mat[0]} wide, more than {mat[1]} high")
-        self.program.wait_gone("Skelvane 4.0")
+        self.program.wait_gone(f"Skelvane {VERSION}")
         self.assertEqual(len(self.program.sway_windows()), 1,
                          described(self.program.sway_windows()))
         self.main_id = main["id"]
