@@ -20,4 +20,6 @@ struct FakeSeams
     RecordingPdfFileDialog pdfFiles;
 
     Seams seams() { return {messages, random, clock, urlOpener, printer, pdfFiles}; }
+    // Every fake as new, for the next test.
+    void reset() { *this = FakeSeams(); }
 };

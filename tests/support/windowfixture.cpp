@@ -33,8 +33,16 @@ void WindowFixture::stop()
     // Windows closed during the test are deleted now, as the event loop would.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const bool ranDry = random.ranDry;
-    static_cast<FakeSeams &>(*this) = FakeSeams();
+    FakeSeams::reset();
 
+    const QStringList left = closeLeftBehind();
+    QVERIFY2(left.isEmpty(),
+             qPrintable(QStringLiteral("windows left behind: ") + left.join(QStringLiteral(", "))));
+    QVERIFY2(!ranDry, "the scripted random numbers ran out");
+}
+
+QStringList WindowFixture::closeLeftBehind()
+{
     QStringList left;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (m_leftBehind.contains(window))
@@ -47,9 +55,7 @@ void WindowFixture::stop()
         // It must not reach into the next test.
         window->close();
     }
-    QVERIFY2(left.isEmpty(),
-             qPrintable(QStringLiteral("windows left behind: ") + left.join(QStringLiteral(", "))));
-    QVERIFY2(!ranDry, "the scripted random numbers ran out");
+    return left;
 }
 
 QLineEdit *WindowFixture::subjectBox() const

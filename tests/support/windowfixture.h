@@ -106,6 +106,9 @@ public:
     static void clickAt(QWidget *window, QPoint twips, bool twice = false);
 
 private:
+    // The windows still there after a test, named; each is named once and closed.
+    QStringList closeLeftBehind();
+
     std::unique_ptr<Catalogue> m_catalogue;
     std::optional<Seams> m_seams;
     std::unique_ptr<Runcstfrm> m_mat;
