@@ -43,8 +43,28 @@ Invariants::Invariants(const Catalogue &catalogue, const Clock &clock)
 
 QString Invariants::broken(const ProgramRun *program, bool nested)
 {
-    // Every information window exists at most once; while a command waits for an answer,
-    // one closed just before may still wait for deletion.
+    if (QString fault = informationWindowTwice(nested); !fault.isEmpty())
+        return fault;
+    if (QString fault = nested ? QString() : messageBoxLeftOpen(); !fault.isEmpty())
+        return fault;
+
+    Runcstfrm *mat = program ? program->mainWindow() : nullptr;
+    if (!mat || program->ended())
+        return {};
+    if (!mat->isVisible())
+        return QStringLiteral("the main window is not shown while the program runs");
+    for (QString fault : {stonesBroken(*mat), titleUnwritten(*mat), markerBroken(*mat),
+                          oddsBroken(*mat), subjectUnshown(*mat), mainWindowsBroken()}) {
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return {};
+}
+
+// Every information window exists at most once; while a command waits for an answer, one
+// closed just before may still wait for deletion.
+QString Invariants::informationWindowTwice(bool nested)
+{
     for (const WindowList::Window &information : WindowList::Information) {
         const QString name = QString::fromLatin1(information.name);
         int existing = 0;
@@ -61,61 +81,74 @@ QString Invariants::broken(const ProgramRun *program, bool nested)
                 .arg(existing)
                 .arg(visible);
     }
-    if (!nested) {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMessageBox *>(window) && window->isVisible())
-                return QStringLiteral("a message box is left open: %1")
-                    .arg(shown(static_cast<QMessageBox *>(window)->text()));
-        }
+    return {};
+}
+
+QString Invariants::messageBoxLeftOpen()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+            return QStringLiteral("a message box is left open: %1").arg(shown(box->text()));
     }
+    return {};
+}
 
-    Runcstfrm *mat = program ? program->mainWindow() : nullptr;
-    if (!mat || program->ended())
-        return {};
-    if (!mat->isVisible())
-        return QStringLiteral("the main window is not shown while the program runs");
-    const DisplayState &state = mat->state();
-
-    // No two stones show the same face, and every stone lies in its area, or where it lay at
-    // start-up until the first cast.
-    const DisplayState start = DisplayState::startUp(m_catalogue);
+// No two stones show the same face, and every stone lies in its area, or where it lay at
+// start-up until the first cast.
+QString Invariants::stonesBroken(const Runcstfrm &mat)
+{
+    const DisplayState &state = mat.state();
     for (Position position : AllPositions)
         m_castSeen = m_castSeen || m_catalogue.faceOf(state.stone(position).picture);
     m_castSeen = m_castSeen || state.stateMarker == QLatin1String("1");
-    const std::array<const char *, 3> stoneNames{"Image27", "Image28", "Image29"};
     std::set<int> faces;
     for (Position position : AllPositions) {
-        const auto index = std::size_t(position);
-        const QString name = QString::fromLatin1(stoneNames[index]);
-        const auto *stone = mat->findChild<PictureControl *>(name);
-        if (!stone)
-            return QStringLiteral("the stone %1 is gone").arg(name);
-        const QImage *picture = stone->picture();
-        if (picture != state.stone(position).picture)
-            return QStringLiteral("the stone %1 shows another picture than it holds").arg(name);
-        if (const auto face = m_catalogue.faceOf(picture)) {
-            if (!faces.insert(*face).second)
-                return QStringLiteral("two stones show the face %1 (%2)")
-                    .arg(*face)
-                    .arg(faceName(*face));
-        } else if (picture != m_catalogue.faceDownPicture() &&
-                   picture != m_catalogue.startPicture(position)) {
-            return QStringLiteral("the stone %1 shows a picture of no face").arg(name);
-        }
-        const QPoint place = state.stone(position).place;
-        const StoneArea &area = stoneArea(position);
-        const bool inArea = place.x() >= area.left && place.x() < area.left + area.width &&
-                            place.y() >= area.top && place.y() < area.top + area.height;
-        if (!inArea && (m_castSeen || place != start.stone(position).place))
-            return QStringLiteral("the stone %1 lies at %2,%3 twips, outside its area")
-                .arg(name)
-                .arg(place.x())
-                .arg(place.y());
-        if (stone->geometry() != QRect(twipsPoint(place), QSize(64, 90)))
-            return QStringLiteral("the stone %1 is shown at another place than it holds").arg(name);
+        if (QString fault = stoneBroken(mat, position, faces); !fault.isEmpty())
+            return fault;
     }
+    return {};
+}
 
-    // The title line holds a text that one of the commands writes.
+// The stone at `position` shows the picture it holds, at the place it holds; a face it
+// shows is added to `faces`, and must not be there already.
+QString Invariants::stoneBroken(const Runcstfrm &mat, Position position, std::set<int> &faces) const
+{
+    static constexpr std::array<const char *, 3> StoneNames{"Image27", "Image28", "Image29"};
+    const QString name = QString::fromLatin1(StoneNames[std::size_t(position)]);
+    const auto *stone = mat.findChild<PictureControl *>(name);
+    if (!stone)
+        return QStringLiteral("the stone %1 is gone").arg(name);
+    const Stone &held = mat.state().stone(position);
+    const QImage *picture = stone->picture();
+    if (picture != held.picture)
+        return QStringLiteral("the stone %1 shows another picture than it holds").arg(name);
+    if (const auto face = m_catalogue.faceOf(picture)) {
+        if (!faces.insert(*face).second)
+            return QStringLiteral("two stones show the face %1 (%2)")
+                .arg(*face)
+                .arg(faceName(*face));
+    } else if (picture != m_catalogue.faceDownPicture() &&
+               picture != m_catalogue.startPicture(position)) {
+        return QStringLiteral("the stone %1 shows a picture of no face").arg(name);
+    }
+    const QPoint place = held.place;
+    const StoneArea &area = stoneArea(position);
+    const bool inArea = place.x() >= area.left && place.x() < area.left + area.width &&
+                        place.y() >= area.top && place.y() < area.top + area.height;
+    if (!inArea &&
+        (m_castSeen || place != DisplayState::startUp(m_catalogue).stone(position).place))
+        return QStringLiteral("the stone %1 lies at %2,%3 twips, outside its area")
+            .arg(name)
+            .arg(place.x())
+            .arg(place.y());
+    if (stone->geometry() != QRect(twipsPoint(place), QSize(64, 90)))
+        return QStringLiteral("the stone %1 is shown at another place than it holds").arg(name);
+    return {};
+}
+
+// The title line holds a text that one of the commands writes.
+QString Invariants::titleUnwritten(const Runcstfrm &mat) const
+{
     QStringList titles{QStringLiteral(" SKELVANE "),
                        Ratings::Brilliant,
                        Ratings::Good,
@@ -127,25 +160,41 @@ QString Invariants::broken(const ProgramRun *program, bool nested)
         titles << positionTitle(position);
     for (int face = 1; face <= FaceCount; ++face)
         titles << faceName(face);
-    const QString title = mat->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+    const QString title = mat.findChild<QLabel *>(QStringLiteral("Label1"))->text();
     if (!titles.contains(title))
         return QStringLiteral("the title line reads %1").arg(shown(title));
+    return {};
+}
 
-    const QString marker = mat->findChild<QLabel *>(QStringLiteral("Label7"))->text();
+QString Invariants::markerBroken(const Runcstfrm &mat)
+{
+    const QString marker = mat.findChild<QLabel *>(QStringLiteral("Label7"))->text();
     if (marker != QLatin1String("Label7") && marker != QLatin1String("1") &&
         marker != QLatin1String("2"))
         return QStringLiteral("the state marker reads %1").arg(shown(marker));
+    return {};
+}
 
+QString Invariants::oddsBroken(const Runcstfrm &mat)
+{
     static const QRegularExpression oddsForm(QStringLiteral("^[1-9][0-9]* : 1$"));
-    const QString odds = mat->findChild<QLabel *>(QStringLiteral("Label3"))->text();
+    const QString odds = mat.findChild<QLabel *>(QStringLiteral("Label3"))->text();
     if (!odds.isEmpty() && !oddsForm.match(odds).hasMatch())
         return QStringLiteral("the odds line reads %1").arg(shown(odds));
+    return {};
+}
 
-    const QString subject = mat->findChild<QLineEdit *>(QStringLiteral("Text10"))->text();
-    if (subject != state.subject)
+QString Invariants::subjectUnshown(const Runcstfrm &mat)
+{
+    const QString subject = mat.findChild<QLineEdit *>(QStringLiteral("Text10"))->text();
+    if (subject != mat.state().subject)
         return QStringLiteral("the subject box shows %1 but the state holds %2")
-            .arg(shown(subject), shown(state.subject));
+            .arg(shown(subject), shown(mat.state().subject));
+    return {};
+}
 
+QString Invariants::mainWindowsBroken()
+{
     int mats = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
         mats += window->objectName() == QLatin1String("Runcstfrm") ? 1 : 0;

@@ -9,11 +9,16 @@
 // shows the subject the state holds; there is one main window. When the program has
 // ended, none of its windows is left.
 
+#include "core/positions.h"
+
 #include <QString>
+
+#include <set>
 
 class Catalogue;
 class Clock;
 class ProgramRun;
+class Runcstfrm;
 
 class Invariants
 {
@@ -32,6 +37,17 @@ public:
     static QString leftOverWindows();
 
 private:
+    // Each check gives what it finds broken, or an empty text.
+    static QString informationWindowTwice(bool nested);
+    static QString messageBoxLeftOpen();
+    QString stonesBroken(const Runcstfrm &mat);
+    QString stoneBroken(const Runcstfrm &mat, Position position, std::set<int> &faces) const;
+    QString titleUnwritten(const Runcstfrm &mat) const;
+    static QString markerBroken(const Runcstfrm &mat);
+    static QString oddsBroken(const Runcstfrm &mat);
+    static QString subjectUnshown(const Runcstfrm &mat);
+    static QString mainWindowsBroken();
+
     const Catalogue &m_catalogue;
     const Clock &m_clock;
     bool m_castSeen = false; // in this run of the program
