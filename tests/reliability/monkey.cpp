@@ -40,19 +40,8 @@ QString Monkey::run(qint64 count)
     for (qint64 number = 1; number <= count && m_failure.isEmpty(); ++number) {
         m_number = number;
         if (!m_program || m_program->ended()) {
-            if (m_program) {
-                m_program.reset();
-                settle();
-                if (const QString left = Invariants::leftOverWindows(); !left.isEmpty()) {
-                    fail(left);
-                    break;
-                }
-            }
-            m_program = m_start();
-            m_invariants.programStarts();
-            ++m_runs;
-            note(QStringLiteral("the program starts"));
-            settle();
+            if (!startAgain())
+                break;
         }
         act(number);
         ++m_actions;
@@ -66,46 +55,82 @@ QString Monkey::run(qint64 count)
     return m_failure.isEmpty() ? QString() : report(m_failure);
 }
 
+bool Monkey::startAgain()
+{
+    if (m_program) {
+        m_program.reset();
+        settle();
+        if (const QString left = Invariants::leftOverWindows(); !left.isEmpty()) {
+            fail(left);
+            return false;
+        }
+    }
+    m_program = m_start();
+    m_invariants.programStarts();
+    ++m_runs;
+    note(QStringLiteral("the program starts"));
+    settle();
+    return true;
+}
+
 void Monkey::act(qint64)
 {
-    struct Weighted
-    {
-        Kind kind;
-        int weight;
-        const char *name;
-    };
-    const bool splash = m_program->splash() != nullptr;
-    const std::array<Weighted, 9> kinds{{
-        {Kind::Click, 34, "click"},
-        {Kind::DoubleClick, 14, "double-click"},
-        {Kind::RightClick, 2, "right-click"},
-        {Kind::Key, 28, "key"},
-        {Kind::Type, 8, "typing"},
-        {Kind::Paste, 4, "paste"},
-        {Kind::Tick, splash ? 30 : 0, "splash tick"},
-        {Kind::Close, 2, "close a window"},
-        {Kind::Switch, 4, "switch windows"},
-    }};
-    int total = 0;
-    for (const Weighted &kind : kinds)
-        total += kind.weight;
-    int pick = m_random.bounded(total);
-    const Weighted *chosen = &kinds.front();
-    for (const Weighted &kind : kinds) {
-        if (pick < kind.weight) {
-            chosen = &kind;
-            break;
-        }
-        pick -= kind.weight;
-    }
-    ++m_kinds[QString::fromLatin1(chosen->name)];
+    const Action chosen = chooseAction();
+    ++m_kinds[QString::fromLatin1(chosen.name)];
     QElapsedTimer took;
     took.start();
 
     m_acting = true;
     m_actionLoopLevel = QThread::currentThread()->loopLevel();
     m_answerer.start();
-    switch (chosen->kind) {
+    perform(chosen.kind);
+    // What the action set going (queued calls, deletions) runs before the checks.
+    settle();
+    m_acting = false;
+    m_answerer.stop();
+    const qint64 milliseconds = took.elapsed();
+    m_kindMilliseconds[QString::fromLatin1(chosen.name)] += milliseconds;
+    if (milliseconds > m_slowest) {
+        m_slowest = milliseconds;
+        m_slowestAction = m_lastActions.value(m_lastActions.size() - 1);
+    }
+}
+
+// A kind of action, drawn by its weight; the splash's timer ticks only while it is there.
+Monkey::Action Monkey::chooseAction()
+{
+    struct Weighted
+    {
+        Action action;
+        int weight;
+    };
+    const bool splash = m_program->splash() != nullptr;
+    const std::array<Weighted, 9> kinds{{
+        {{Kind::Click, "click"}, 34},
+        {{Kind::DoubleClick, "double-click"}, 14},
+        {{Kind::RightClick, "right-click"}, 2},
+        {{Kind::Key, "key"}, 28},
+        {{Kind::Type, "typing"}, 8},
+        {{Kind::Paste, "paste"}, 4},
+        {{Kind::Tick, "splash tick"}, splash ? 30 : 0},
+        {{Kind::Close, "close a window"}, 2},
+        {{Kind::Switch, "switch windows"}, 4},
+    }};
+    int total = 0;
+    for (const Weighted &kind : kinds)
+        total += kind.weight;
+    int pick = m_random.bounded(total);
+    for (const Weighted &kind : kinds) {
+        if (pick < kind.weight)
+            return kind.action;
+        pick -= kind.weight;
+    }
+    return kinds.front().action;
+}
+
+void Monkey::perform(Kind kind)
+{
+    switch (kind) {
     case Kind::Click:
         click(Qt::LeftButton, false);
         break;
@@ -133,16 +158,6 @@ void Monkey::act(qint64)
     case Kind::Switch:
         switchWindow();
         break;
-    }
-    // What the action set going (queued calls, deletions) runs before the checks.
-    settle();
-    m_acting = false;
-    m_answerer.stop();
-    const qint64 milliseconds = took.elapsed();
-    m_kindMilliseconds[QString::fromLatin1(chosen->name)] += milliseconds;
-    if (milliseconds > m_slowest) {
-        m_slowest = milliseconds;
-        m_slowestAction = m_lastActions.value(m_lastActions.size() - 1);
     }
 }
 

@@ -34,6 +34,7 @@
 class Catalogue;
 class Clock;
 class ProgramRun;
+class QMessageBox;
 class QWidget;
 class QWindow;
 
@@ -61,8 +62,18 @@ public:
 
 private:
     enum class Kind { Click, DoubleClick, RightClick, Key, Type, Paste, Tick, Close, Switch };
+    struct Action
+    {
+        Kind kind;
+        const char *name;
+    };
 
+    // Ends the run that ended (failing if a window of it is left) and starts the program
+    // again; false if it failed.
+    bool startAgain();
     void act(qint64 number);
+    Action chooseAction();
+    void perform(Kind kind);
     void click(Qt::MouseButton button, bool twice);
     void pressKey();
     void typeText();
@@ -72,6 +83,9 @@ private:
     void switchWindow();
 
     void answerWaitingWindow();
+    void checkAndAnswer(QWidget *waiting);
+    void answerMessageBox(QMessageBox *box, QWindow *window);
+    void answerMenu(QWindow *window);
     QString randomText(int maxUnits, bool plain = false);
     QWindow *keyboardWindow();
     void note(const QString &what);

@@ -11,9 +11,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QThread>
 #include <QWindow>
-#include <QTest>
 
 #include <array>
 
@@ -330,68 +330,82 @@ void Monkey::answerWaitingWindow()
     // Armed again before answering: the answer may open another box (or a button's delayed
     // click may), which waits inside this one and needs its own answer.
     m_answerer.start();
-    if (QThread::currentThread()->loopLevel() > m_actionLoopLevel) {
-        QWidget *waiting = QApplication::activeModalWidget();
-        if (!waiting)
-            waiting = QApplication::activePopupWidget();
-        if (waiting && waiting->isVisible() && waiting->windowHandle() &&
-            !m_answering.contains(waiting)) {
-            m_answering.append(waiting);
-            if (waiting != m_lastAnswered) {
-                m_lastAnswered = waiting;
-                m_answersToOneWindow = 0;
-            }
-            if (++m_answersToOneWindow > 100) {
-                fail(QStringLiteral("%1 waits for an answer and takes none").arg(nameOf(waiting)));
-                waiting->close();
-            } else {
-                if (m_failure.isEmpty()) {
-                    if (const QString problem = m_invariants.broken(m_program.get(), true);
-                        !problem.isEmpty())
-                        fail(problem);
-                }
-                QPointer<QWindow> window = waiting->windowHandle();
-                QString answer;
-                if (auto *box = qobject_cast<QMessageBox *>(waiting)) {
-                    const QList<QAbstractButton *> buttons = box->buttons();
-                    const int choice = m_random.bounded(int(buttons.size()) + 3);
-                    if (choice < buttons.size()) {
-                        QAbstractButton *button = buttons[choice];
-                        answer = button->text().remove(QLatin1Char('&'));
-                        QTest::mouseClick(window, Qt::LeftButton, {},
-                                          button->mapTo(box, button->rect().center()));
-                    } else {
-                        const std::array<std::pair<Qt::Key, const char *>, 3> keys{
-                            {{Qt::Key_Return, "Return"},
-                             {Qt::Key_Escape, "Escape"},
-                             {Qt::Key_Space, "Space"}}};
-                        const auto &[key, name] = keys[choice - buttons.size()];
-                        answer = QLatin1String(name);
-                        QTest::keyClick(window, key);
-                    }
-                    note(QStringLiteral("answer %1 with %2").arg(shown(box->text(), 40), answer));
-                    ++m_answers[box->text().section(QLatin1Char('\n'), 0, 0) +
-                                QStringLiteral(": ") + answer];
-                } else if (qobject_cast<QMenu *>(waiting)) {
-                    const int downs = m_random.bounded(9);
-                    answer = downs == 0 ? QStringLiteral("Escape")
-                                        : QStringLiteral("Down x%1, Return").arg(downs);
-                    note(QStringLiteral("answer the menu with %1").arg(answer));
-                    ++m_answers[QStringLiteral("menu: ") +
-                                (downs ? QStringLiteral("an entry") : answer)];
-                    if (downs == 0)
-                        QTest::keyClick(window, Qt::Key_Escape);
-                    for (int i = 0; i < downs && window; ++i)
-                        QTest::keyClick(window, Qt::Key_Down);
-                    if (downs && window)
-                        QTest::keyClick(window, Qt::Key_Return);
-                } else {
-                    note(QStringLiteral("answer %1 with Escape").arg(nameOf(waiting)));
-                    ++m_answers[nameOf(waiting) + QStringLiteral(": Escape")];
-                    QTest::keyClick(window, Qt::Key_Escape);
-                }
-            }
-            m_answering.removeOne(waiting);
-        }
+    if (QThread::currentThread()->loopLevel() <= m_actionLoopLevel)
+        return;
+    QWidget *waiting = QApplication::activeModalWidget();
+    if (!waiting)
+        waiting = QApplication::activePopupWidget();
+    if (!waiting || !waiting->isVisible() || !waiting->windowHandle() ||
+        m_answering.contains(waiting))
+        return;
+    m_answering.append(waiting);
+    if (waiting != m_lastAnswered) {
+        m_lastAnswered = waiting;
+        m_answersToOneWindow = 0;
     }
+    if (++m_answersToOneWindow > 100) {
+        fail(QStringLiteral("%1 waits for an answer and takes none").arg(nameOf(waiting)));
+        waiting->close();
+    } else {
+        checkAndAnswer(waiting);
+    }
+    m_answering.removeOne(waiting);
+}
+
+// Checks the invariants while `waiting` waits, then answers it: a message box by one of its
+// buttons or a key, a menu by an entry or Escape, any other window by Escape.
+void Monkey::checkAndAnswer(QWidget *waiting)
+{
+    if (m_failure.isEmpty()) {
+        if (const QString problem = m_invariants.broken(m_program.get(), true); !problem.isEmpty())
+            fail(problem);
+    }
+    QPointer<QWindow> window = waiting->windowHandle();
+    if (auto *box = qobject_cast<QMessageBox *>(waiting)) {
+        answerMessageBox(box, window);
+    } else if (qobject_cast<QMenu *>(waiting)) {
+        answerMenu(window);
+    } else {
+        note(QStringLiteral("answer %1 with Escape").arg(nameOf(waiting)));
+        ++m_answers[nameOf(waiting) + QStringLiteral(": Escape")];
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
+}
+
+void Monkey::answerMessageBox(QMessageBox *box, QWindow *window)
+{
+    const QList<QAbstractButton *> buttons = box->buttons();
+    const int choice = m_random.bounded(int(buttons.size()) + 3);
+    QString answer;
+    if (choice < buttons.size()) {
+        QAbstractButton *button = buttons[choice];
+        answer = button->text().remove(QLatin1Char('&'));
+        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(box, button->rect().center()));
+    } else {
+        const std::array<std::pair<Qt::Key, const char *>, 3> keys{
+            {{Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Space, "Space"}}};
+        const auto &[key, name] = keys[choice - buttons.size()];
+        answer = QLatin1String(name);
+        QTest::keyClick(window, key);
+    }
+    note(QStringLiteral("answer %1 with %2").arg(shown(box->text(), 40), answer));
+    ++m_answers[box->text().section(QLatin1Char('\n'), 0, 0) + QStringLiteral(": ") + answer];
+}
+
+// A menu is answered by going down to an entry and taking it, or by Escape. The menu may
+// close (and its window go) on the way.
+void Monkey::answerMenu(QWindow *window)
+{
+    const QPointer<QWindow> menu = window;
+    const int downs = m_random.bounded(9);
+    const QString answer =
+        downs == 0 ? QStringLiteral("Escape") : QStringLiteral("Down x%1, Return").arg(downs);
+    note(QStringLiteral("answer the menu with %1").arg(answer));
+    ++m_answers[QStringLiteral("menu: ") + (downs ? QStringLiteral("an entry") : answer)];
+    if (downs == 0)
+        QTest::keyClick(menu, Qt::Key_Escape);
+    for (int i = 0; i < downs && menu; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    if (downs && menu)
+        QTest::keyClick(menu, Qt::Key_Return);
 }
