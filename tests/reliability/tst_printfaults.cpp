@@ -154,6 +154,66 @@ class TestPrintFaults : public QObject
         return folder;
     }
 
+    // Where the PDF file offered instead is saved: "" nowhere (the dialog is cancelled),
+    // "full disk" on a full disk (empty if none can be mounted), any other name in the test's
+    // folder.
+    QString savedPath(const QString &file, std::unique_ptr<FullDisk> &disk)
+    {
+        if (file == QLatin1String("full disk")) {
+            const QString folder = fullDiskFolder(disk, 0, {});
+            return folder.isEmpty() ? QString()
+                                    : QDir(folder).filePath(QStringLiteral("reading.pdf"));
+        }
+        return file.isEmpty() ? QString() : m_folder->filePath(file);
+    }
+
+    // The printer vanishes once PRINT has found it ready: its queue is deleted, or the
+    // server goes ("server gone": what serverGone holds stands in for it).
+    void vanishAtPrint(const QString &fault, std::unique_ptr<NoCupsServer> &serverGone)
+    {
+        if (fault == QLatin1String("queue deleted")) {
+            QVERIFY(m_queue.addQueue(Vanishing));
+            m_vanishingQueue = true;
+            QVERIFY(m_queue.makeDefault(Vanishing));
+            m_printer.vanish = [this] {
+                m_vanishingQueue = !m_queue.removeQueue(Vanishing);
+                QVERIFY(!m_vanishingQueue);
+            };
+        } else {
+            const QString nowhere = m_folder->filePath(QStringLiteral("no-server.sock"));
+            m_printer.vanish = [&serverGone, nowhere] {
+                serverGone = std::make_unique<NoCupsServer>(nowhere);
+            };
+        }
+    }
+
+    // The user was told of `problem` and offered a PDF file instead, and the dialog was
+    // opened if the offer was taken; a file on a full disk (`fullDiskPath`) is reported as
+    // not written, and nothing of it is left beside the filler.
+    void checkOffered(const QString &problem, bool accept, const QString &fullDiskPath)
+    {
+        QVERIFY(!m_messages.shown.isEmpty());
+        const RecordingMessageBoxes::Shown offer = m_messages.shown[0];
+        QVERIFY(offer.question);
+        QCOMPARE(offer.icon, MessageBoxes::Icon::Warning);
+        const QString opening = QStringLiteral("The reading could not be printed.\n\n");
+        const QString closing = QStringLiteral("\n\nDo you want to save it as a PDF file instead?");
+        QVERIFY2(offer.text.startsWith(opening + problem) && offer.text.endsWith(closing),
+                 qPrintable(offer.text));
+        QCOMPARE(m_pdfFiles.asked, accept ? 1 : 0);
+        if (accept && !fullDiskPath.isEmpty()) {
+            QCOMPARE(m_messages.shown.size(), 2);
+            QCOMPARE(m_messages.shown[1].text, "The file " +
+                                                   QDir::toNativeSeparators(fullDiskPath) +
+                                                   " could not be written.");
+            QCOMPARE(m_messages.shown[1].icon, MessageBoxes::Icon::Warning);
+            QCOMPARE(QDir(QFileInfo(fullDiskPath).path()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("filler")});
+        } else {
+            QCOMPARE(m_messages.shown.size(), 1);
+        }
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -211,30 +271,13 @@ private Q_SLOTS:
         if (!m_queue.available())
             QSKIP(CupsTestQueue::skipReason());
         std::unique_ptr<FullDisk> disk;
-        QString path;
-        if (file == QLatin1String("full disk")) {
-            const QString folder = fullDiskFolder(disk, 0, {});
-            if (folder.isEmpty())
-                QSKIP("a full disk needs a small file system mounted, which needs root");
-            path = QDir(folder).filePath(QStringLiteral("reading.pdf"));
-        } else if (!file.isEmpty()) {
-            path = m_folder->filePath(file);
-        }
+        const QString path = savedPath(file, disk);
+        if (file == QLatin1String("full disk") && path.isEmpty())
+            QSKIP("a full disk needs a small file system mounted, which needs root");
         std::unique_ptr<NoCupsServer> serverGone;
-        if (fault == QLatin1String("queue deleted")) {
-            QVERIFY(m_queue.addQueue(Vanishing));
-            m_vanishingQueue = true;
-            QVERIFY(m_queue.makeDefault(Vanishing));
-            m_printer.vanish = [this] {
-                m_vanishingQueue = !m_queue.removeQueue(Vanishing);
-                QVERIFY(!m_vanishingQueue);
-            };
-        } else {
-            const QString nowhere = m_folder->filePath(QStringLiteral("no-server.sock"));
-            m_printer.vanish = [&serverGone, nowhere] {
-                serverGone = std::make_unique<NoCupsServer>(nowhere);
-            };
-        }
+        vanishAtPrint(fault, serverGone);
+        if (QTest::currentTestFailed())
+            return;
         const int jobsBefore = m_queue.jobCount();
         castAndAnalyse();
         const DisplayState before = window()->state();
@@ -245,26 +288,10 @@ private Q_SLOTS:
         QTest::keyClick(subjectBox(), Qt::Key_F8);
 
         QVERIFY2(m_printer.checkPassed, "the printer was not ready before it vanished");
-        QVERIFY(!m_messages.shown.isEmpty());
-        const RecordingMessageBoxes::Shown offer = m_messages.shown[0];
-        QVERIFY(offer.question);
-        QCOMPARE(offer.icon, MessageBoxes::Icon::Warning);
-        const QString opening = QStringLiteral("The reading could not be printed.\n\n");
-        const QString closing = QStringLiteral("\n\nDo you want to save it as a PDF file instead?");
-        QVERIFY2(offer.text.startsWith(opening + problem) && offer.text.endsWith(closing),
-                 qPrintable(offer.text));
-        QCOMPARE(m_pdfFiles.asked, accept ? 1 : 0);
+        checkOffered(problem, accept, file == QLatin1String("full disk") ? path : QString());
+        if (QTest::currentTestFailed())
+            return;
         const bool written = accept && file == QLatin1String("reading.pdf");
-        if (accept && file == QLatin1String("full disk")) {
-            QCOMPARE(m_messages.shown.size(), 2);
-            QCOMPARE(m_messages.shown[1].text,
-                     "The file " + QDir::toNativeSeparators(path) + " could not be written.");
-            QCOMPARE(m_messages.shown[1].icon, MessageBoxes::Icon::Warning);
-            QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files),
-                     QStringList{QStringLiteral("filler")});
-        } else {
-            QCOMPARE(m_messages.shown.size(), 1);
-        }
         QCOMPARE(!path.isEmpty() && QFile::exists(path), written);
         if (written) {
             const QString checked = checkPrintedPdf(PdfText::read(path), page);

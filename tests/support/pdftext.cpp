@@ -26,18 +26,21 @@ qreal PdfText::Line::baseline() const
     return words.isEmpty() ? 0 : words.constFirst().box.bottom();
 }
 
-PdfText PdfText::read(const QString &fileName)
+namespace {
+
+// What pdftotext writes of the words and their boxes, as XML; empty with `error` set if it
+// failed.
+QByteArray wordBoxes(const QString &fileName, QString &error)
 {
-    PdfText result;
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
                     {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60000) || pdftotext.exitStatus() != QProcess::NormalExit ||
         pdftotext.exitCode() != 0) {
-        result.error = QStringLiteral("pdftotext failed on %1: %2 %3")
-                           .arg(fileName, pdftotext.errorString(),
-                                QString::fromLocal8Bit(pdftotext.readAllStandardError()));
-        return result;
+        error = QStringLiteral("pdftotext failed on %1: %2 %3")
+                    .arg(fileName, pdftotext.errorString(),
+                         QString::fromLocal8Bit(pdftotext.readAllStandardError()));
+        return {};
     }
     // pdftotext passes control characters of the text through, which XML does not allow.
     QByteArray output = pdftotext.readAllStandardOutput();
@@ -45,6 +48,27 @@ PdfText PdfText::read(const QString &fileName)
         if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
             c = '?';
     }
+    return output;
+}
+
+PdfText::Word readWord(QXmlStreamReader &xml)
+{
+    const auto attributes = xml.attributes();
+    const QPointF topLeft(attributes.value(QLatin1String("xMin")).toDouble(),
+                          attributes.value(QLatin1String("yMin")).toDouble());
+    const QPointF bottomRight(attributes.value(QLatin1String("xMax")).toDouble(),
+                              attributes.value(QLatin1String("yMax")).toDouble());
+    return {xml.readElementText(), QRectF(topLeft, bottomRight)};
+}
+
+} // namespace
+
+PdfText PdfText::read(const QString &fileName)
+{
+    PdfText result;
+    const QByteArray output = wordBoxes(fileName, result.error);
+    if (!result.error.isEmpty())
+        return result;
     QXmlStreamReader xml(output);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -58,12 +82,7 @@ PdfText PdfText::read(const QString &fileName)
         }
         if (xml.name() != QLatin1String("word"))
             continue;
-        const auto attributes = xml.attributes();
-        const QPointF topLeft(attributes.value(QLatin1String("xMin")).toDouble(),
-                              attributes.value(QLatin1String("yMin")).toDouble());
-        const QPointF bottomRight(attributes.value(QLatin1String("xMax")).toDouble(),
-                                  attributes.value(QLatin1String("yMax")).toDouble());
-        const Word word{xml.readElementText(), QRectF(topLeft, bottomRight)};
+        const Word word = readWord(xml);
         // Words of one line share their baseline; a new baseline starts a new line.
         if (result.lines.isEmpty() ||
             qAbs(result.lines.constLast().baseline() - word.box.bottom()) > 0.5)

@@ -39,15 +39,11 @@ bool near(qreal value, qreal expected, qreal tolerance)
     return qAbs(value - expected) <= tolerance * qAbs(expected);
 }
 
-} // namespace
+// Each check gives how the page read back differs from the expected lines, or an empty text;
+// those after the first take the lines to be the same.
 
-QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page)
+QString linesDiffer(const PdfText &pdf, const QList<Expected> &expected)
 {
-    if (!pdf.error.isEmpty())
-        return pdf.error;
-    if (pdf.pages != 1)
-        return QStringLiteral("%1 pages instead of one").arg(pdf.pages);
-    const QList<Expected> expected = expectedLines(page);
     QStringList shown;
     for (const PdfText::Line &line : pdf.lines)
         shown << line.text();
@@ -57,8 +53,12 @@ QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page)
     if (shown != wanted)
         return QStringLiteral("the lines read\n  %1\ninstead of\n  %2")
             .arg(shown.join(QStringLiteral("\n  ")), wanted.join(QStringLiteral("\n  ")));
+    return {};
+}
 
-    // Font sizes: height per point, the same on every line.
+// Font sizes: height per point, the same on every line.
+QString sizesDiffer(const PdfText &pdf, const QList<Expected> &expected)
+{
     const qreal heightPerPoint = pdf.lines[0].height() / expected[0].pointSize;
     for (int i = 0; i < expected.size(); ++i) {
         const qreal perPoint = pdf.lines[i].height() / expected[i].pointSize;
@@ -70,30 +70,36 @@ QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page)
                 .arg(expected[0].text)
                 .arg(expected[0].pointSize);
     }
+    return {};
+}
 
-    // Blanks: a line's gaps measured against its single blanks.
-    for (int i = 0; i < expected.size(); ++i) {
-        const QList<PdfText::Word> &words = pdf.lines[i].words;
-        std::optional<qreal> single;
-        for (int w = 0; w + 1 < words.size(); ++w) {
-            if (expected[i].blanks[w] == 1) {
-                single = words[w + 1].box.left() - words[w].box.right();
-                break;
-            }
-        }
-        if (!single)
-            continue;
-        for (int w = 0; w + 1 < words.size(); ++w) {
-            const qreal gap = words[w + 1].box.left() - words[w].box.right();
-            if (qAbs(gap / *single - expected[i].blanks[w]) > 0.35)
-                return QStringLiteral("in \"%1\" the gap after \"%2\" is %3 blanks wide, not %4")
-                    .arg(expected[i].text, words[w].text)
-                    .arg(gap / *single, 0, 'f', 2)
-                    .arg(expected[i].blanks[w]);
+// Blanks: a line's gaps measured against its single blanks.
+QString blanksDiffer(const PdfText::Line &line, const Expected &expected)
+{
+    const QList<PdfText::Word> &words = line.words;
+    std::optional<qreal> single;
+    for (int w = 0; w + 1 < words.size(); ++w) {
+        if (expected.blanks[w] == 1) {
+            single = words[w + 1].box.left() - words[w].box.right();
+            break;
         }
     }
+    if (!single)
+        return {};
+    for (int w = 0; w + 1 < words.size(); ++w) {
+        const qreal gap = words[w + 1].box.left() - words[w].box.right();
+        if (qAbs(gap / *single - expected.blanks[w]) > 0.35)
+            return QStringLiteral("in \"%1\" the gap after \"%2\" is %3 blanks wide, not %4")
+                .arg(expected.text, words[w].text)
+                .arg(gap / *single, 0, 'f', 2)
+                .arg(expected.blanks[w]);
+    }
+    return {};
+}
 
-    // Empty lines: between lines of one size, the distance per page line is the same.
+// Empty lines: between lines of one size, the distance per page line is the same.
+QString spacingDiffers(const PdfText &pdf, const QList<Expected> &expected, const PrintedPage &page)
+{
     QHash<int, qreal> unitOf; // by point size
     for (int i = 0; i + 1 < expected.size(); ++i) {
         const int from = expected[i].pageLine;
@@ -113,6 +119,26 @@ QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page)
                 .arg(to - from);
     }
     return {};
+}
+
+} // namespace
+
+QString checkPrintedPdf(const PdfText &pdf, const PrintedPage &page)
+{
+    if (!pdf.error.isEmpty())
+        return pdf.error;
+    if (pdf.pages != 1)
+        return QStringLiteral("%1 pages instead of one").arg(pdf.pages);
+    const QList<Expected> expected = expectedLines(page);
+    if (QString fault = linesDiffer(pdf, expected); !fault.isEmpty())
+        return fault;
+    if (QString fault = sizesDiffer(pdf, expected); !fault.isEmpty())
+        return fault;
+    for (int i = 0; i < expected.size(); ++i) {
+        if (QString fault = blanksDiffer(pdf.lines[i], expected[i]); !fault.isEmpty())
+            return fault;
+    }
+    return spacingDiffers(pdf, expected, page);
 }
 
 DisplayState sampleReading(const QString &assessedSubject)
