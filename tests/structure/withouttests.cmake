@@ -10,10 +10,12 @@ cmake_minimum_required(VERSION 3.21)
 set(copy ${WORK_DIR}/source)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${copy})
-# Everything at the top of the tree but tests/, the git history and build folders.
+# Everything at the top of the tree but tests/, the git history and build folders (by
+# their name, or by the cache a build folder of any name holds).
 file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 foreach(entry ${entries})
-  if(entry STREQUAL "tests" OR entry MATCHES "^(\\.git|build)")
+  if(entry STREQUAL "tests" OR entry MATCHES "^(\\.git|build)"
+     OR EXISTS ${SOURCE_DIR}/${entry}/CMakeCache.txt)
     continue()
   endif()
   file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${copy})
