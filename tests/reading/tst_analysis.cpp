@@ -7,7 +7,11 @@
 #include "reading/interpretations.h"
 #include "support/castscript.h"
 
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -200,7 +204,52 @@ private Q_SLOTS:
         QCOMPARE(readingText(19, Position::Centre),
                  QStringLiteral("YOU MUST TAKE VERY GREAT CARE !."));
     }
+
+    // A reading asked for a number that names no face stops the program at once in every
+    // build, naming the number, rather than read past the table. qFatal ends the process,
+    // so each lookup runs in a child, this very program started again with --lookup.
+    void lookupStops_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QString>("fatal"); // empty: the lookup comes back
+        QTest::newRow("the last face") << FaceCount << QString();
+        QTest::newRow("face 0") << 0 << QStringLiteral("readingText: no face 0");
+        QTest::newRow("past the last face")
+            << FaceCount + 1 << QStringLiteral("readingText: no face %1").arg(FaceCount + 1);
+    }
+    void lookupStops()
+    {
+        QFETCH(int, face);
+        QFETCH(QString, fatal);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--lookup"), QString::number(face)});
+        QVERIFY2(child.waitForFinished(60000), "the lookup never ended");
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        if (fatal.isEmpty()) {
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            QCOMPARE(out.trimmed(), QStringLiteral("found"));
+            return;
+        }
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
+                 qPrintable(out + err));
+        QVERIFY2(!out.contains(QLatin1String("found")), qPrintable(out));
+        QVERIFY2(err.contains(fatal), qPrintable(err));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestAnalysis)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The child of lookupStops: reads the centre stone's reading of one face.
+    if (argc == 3 && std::strcmp(argv[1], "--lookup") == 0) {
+        readingText(QString::fromLocal8Bit(argv[2]).toInt(), Position::Centre);
+        std::printf("found\n");
+        return 0;
+    }
+    TestAnalysis test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_analysis.moc"
