@@ -3,9 +3,9 @@
 
 add_compile_options(-Wall -Wextra -Wpedantic)
 
-# Build time on a small machine: gold links the many test programs in a third of the time of
-# the default linker, and the compiler hands its assembly to the assembler through a pipe,
-# not a temporary file.
+# Build time on a small machine: gold links the many test programs sooner than the default
+# linker, and the compiler hands its assembly to the assembler through a pipe, not a
+# temporary file.
 option(SKELVANE_FAST_BUILD "Batched library sources, lighter flags for unshipped code, the gold linker" ON)
 # The libraries compile their sources in batches of eight, so Qt's headers are parsed once
 # per batch rather than once per source. A batch can hide a missing include (an earlier
@@ -29,9 +29,10 @@ endfunction()
 
 # skelvane_unshipped(TARGET...): code that is never shipped (the painters) is compiled
 # lightly optimised and with line tables only, as the sanitizer build compiles everything:
-# half the time of the program's flags. skelvane_test_code(TARGET...): the tests' own code,
-# which mostly calls into the code under test (that keeps its flags), is not optimised at
-# all: in the sanitizer build that takes a third less time again. Targets that share a
+# no user runs it, so the program's flags would only lengthen its build.
+# skelvane_test_code(TARGET...): the tests' own code, which mostly calls into the code under
+# test (that keeps its flags), is not optimised at all, in the sanitizer build either:
+# optimising it would lengthen every build and speed up little. Targets that share a
 # precompiled header must have the same flags as its owner.
 function(skelvane_code_flags flags)
   if(SKELVANE_FAST_BUILD)
@@ -92,9 +93,9 @@ endfunction()
 # scripts/test.sh runs the whole test suite once more in such a build (build-asan).
 option(SKELVANE_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UBSan" OFF)
 # Optimised as the sanitizers' makers advise (-O1) and with line tables only (-g1): the
-# reports still name file and line, and the build takes two fifths less time. Added after
-# the build type's flags (CMAKE_CXX_FLAGS_RELWITHDEBINFO, which keeps NDEBUG), so they win;
-# empty leaves those alone.
+# reports still name file and line, and the build is shorter than with full debugging
+# information. Added after the build type's flags (CMAKE_CXX_FLAGS_RELWITHDEBINFO, which
+# keeps NDEBUG), so they win; empty leaves those alone.
 set(SKELVANE_SANITIZE_FLAGS "-O1;-g1" CACHE STRING
     "Flags added to the build type's in a RelWithDebInfo sanitizer build (a list)")
 if(SKELVANE_SANITIZE)

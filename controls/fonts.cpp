@@ -26,7 +26,7 @@ QFont designFont(const QString &family, double points, bool bold, bool italic, b
 {
     // The substitution is looked up here rather than left to Qt, which first asks
     // fontconfig whether a family it does not know names another (an alias): a question
-    // that holds up the splash window's first paint by milliseconds.
+    // that would hold up the splash window's first paint.
     QFont font(QFont::substitute(family));
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setWeight(family == Fonts::Black ? QFont::Black : (bold ? QFont::Bold : QFont::Normal));

@@ -4,34 +4,46 @@
 
 namespace {
 
-struct PositionTexts
+struct PositionMeaning
 {
+    Reading reading;
+    const char *heading;
     const char *title;
     const char *stone;
 };
 
 // In the order of Position: left, centre, right.
-constexpr std::array<PositionTexts, 3> Positions{{
-    {"THE FUTURE", "left stone, the future"},
-    {"ACTION REQUIRED", "centre stone, action required"},
-    {"PRESENT SITUATION", "right stone, the present situation"},
+constexpr std::array<PositionMeaning, 3> Meanings{{
+    {Reading::Future, "IN THE FUTURE", "THE FUTURE", "left stone, the future"},
+    {Reading::Action, "THE RUNES SUGGEST", "ACTION REQUIRED", "centre stone, action required"},
+    {Reading::Present, "CURRENTLY", "PRESENT SITUATION", "right stone, the present situation"},
 }};
 
-const PositionTexts &textsOf(Position position)
+const PositionMeaning &meaningOf(Position position)
 {
-    return Positions[static_cast<std::size_t>(position)];
+    return Meanings[static_cast<std::size_t>(position)];
 }
 
 } // namespace
 
+Reading readingAt(Position position)
+{
+    return meaningOf(position).reading;
+}
+
+QString readingHeading(Position position)
+{
+    return QString::fromLatin1(meaningOf(position).heading);
+}
+
 QString positionTitle(Position position)
 {
-    return QString::fromLatin1(textsOf(position).title);
+    return QString::fromLatin1(meaningOf(position).title);
 }
 
 QString stoneDescription(Position position)
 {
-    return QString::fromLatin1(textsOf(position).stone);
+    return QString::fromLatin1(meaningOf(position).stone);
 }
 
 QPoint stoneStartPlace(Position position)

@@ -2,14 +2,26 @@
 
 // The three places on the casting mat and what each stands for in a reading: the left
 // stone the future, the centre stone the action required, the right stone the present
-// situation. Both texts of each place live in one table (positions.cpp), so that the
-// title line and the screen reader cannot come to say different things of a place.
+// situation. This is written once, in the table of positions.cpp; the analysis, the
+// interpretations, the title line and the screen reader all read it from there, so that
+// none of them can come to say something else of a place.
 
 #include "runes/catalogue.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+// The three readings a face has, one for each place: what is happening now, what the
+// runes suggest doing, and what may come of it.
+enum class Reading { Present, Action, Future };
+
+// Which of a face's readings the stone at a place gives.
+Reading readingAt(Position position);
+
+// The blackboard's heading over the reading of the stone at a place: "IN THE FUTURE",
+// "THE RUNES SUGGEST", "CURRENTLY".
+QString readingHeading(Position position);
 
 // The title line's words for a place, which a double-click on its stone writes: "THE
 // FUTURE", "ACTION REQUIRED", "PRESENT SITUATION".

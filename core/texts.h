@@ -11,8 +11,6 @@ inline const QString Ready = QStringLiteral("   O.K.  READY");
 // The present reading that an analysis writes when no spread lies on the mat.
 inline const QString NoReading = QStringLiteral("WITH REGARD TO THE ISSUE IN HAND.");
 inline const QString AnalysisComplete = QStringLiteral("ANALYSIS COMPLETE");
-// Every analysis writes it; a cast and CLEAR empty it.
-inline const QString FutureHeading = QStringLiteral("IN THE FUTURE");
 } // namespace Texts
 
 // The title line's rating of a cast's odds.

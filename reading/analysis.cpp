@@ -5,19 +5,29 @@
 
 namespace {
 
-const QString SpreadShows = QStringLiteral("THIS RUNE SPREAD APPEARS TO SHOW THAT");
-
-QString &readingField(DisplayState &state, Position position)
+QString spreadShows()
 {
-    switch (position) {
-    case Position::Left:
-        return state.futureReading;
-    case Position::Centre:
-        return state.actionReading;
-    case Position::Right:
+    return QStringLiteral("THIS RUNE SPREAD APPEARS TO SHOW THAT");
+}
+
+// The blackboard's heading and reading of one of a face's readings.
+struct BlackboardRow
+{
+    QString *heading;
+    QString *reading;
+};
+
+BlackboardRow blackboardRow(DisplayState &state, Reading reading)
+{
+    switch (reading) {
+    case Reading::Present:
+        return {&state.presentHeading, &state.presentReading};
+    case Reading::Action:
+        return {&state.actionHeading, &state.actionReading};
+    case Reading::Future:
         break;
     }
-    return state.presentReading;
+    return {&state.futureHeading, &state.futureReading};
 }
 
 } // namespace
@@ -31,13 +41,13 @@ void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today
              const QLocale &locale)
 {
     // Each step stands by itself; a later one may overwrite what an earlier one wrote.
-    state.presentHeading = QStringLiteral("CURRENTLY");
-    state.actionHeading = QStringLiteral("THE RUNES SUGGEST");
-    state.futureHeading = Texts::FutureHeading;
-
+    // Each stone's heading, and its face's reading, go to the row of the reading its place
+    // gives.
     for (Position position : AllPositions) {
+        const BlackboardRow row = blackboardRow(state, readingAt(position));
+        *row.heading = readingHeading(position);
         if (const auto face = catalogue.faceOf(state.stone(position).picture))
-            readingField(state, position) = readingText(*face, position);
+            *row.reading = readingText(*face, position);
     }
 
     if (state.stone(Position::Centre).picture == catalogue.faceDownPicture() ||
@@ -51,15 +61,15 @@ void analyse(DisplayState &state, const Catalogue &catalogue, const QDate &today
     }
 
     if (state.stateMarker == QLatin1String("2")) {
-        state.opening = SpreadShows;
+        state.opening = spreadShows();
         state.message = Texts::AnalysisComplete;
     }
 
     const QString todayLine = dateLine(today, locale);
     const std::array<std::pair<QString, QString>, 5> openings{{
-        {Ratings::Good, SpreadShows},
+        {Ratings::Good, spreadShows()},
         {Ratings::VeryGood, QStringLiteral("THIS RUNE SPREAD APPEARS TO SAY THAT")},
-        {Ratings::Blank, SpreadShows},
+        {Ratings::Blank, spreadShows()},
         {todayLine, QStringLiteral("THIS RUNE SPREAD APPEARS TO INDICATE THAT")},
         {Ratings::Brilliant, QStringLiteral("THIS RUNE CAST APPEARS TO SHOW THAT")},
     }};

@@ -1,15 +1,15 @@
 #include "reading/interpretations.h"
 
 #include <array>
-#include <cassert>
 
 namespace {
 
+// A face's three readings (core/positions.h says which place gives which).
 struct FaceTexts
 {
-    const char *present; // right stone
-    const char *action;  // centre stone
-    const char *future;  // left stone
+    const char *present;
+    const char *action;
+    const char *future;
 };
 
 // Stored exactly as the readings were written, slips and spacing included: the
@@ -144,15 +144,16 @@ constexpr std::array<FaceTexts, FaceCount> table{{
 
 QString readingText(int face, Position position)
 {
-    assert(face >= 1 && face <= FaceCount);
+    if (face < 1 || face > FaceCount)
+        qFatal("readingText: no face %d", face);
     const FaceTexts &texts = table[static_cast<std::size_t>(face - 1)];
-    switch (position) {
-    case Position::Left:
-        return QString::fromLatin1(texts.future);
-    case Position::Centre:
-        return QString::fromLatin1(texts.action);
-    case Position::Right:
+    switch (readingAt(position)) {
+    case Reading::Present:
         return QString::fromLatin1(texts.present);
+    case Reading::Action:
+        return QString::fromLatin1(texts.action);
+    case Reading::Future:
+        return QString::fromLatin1(texts.future);
     }
     return {};
 }

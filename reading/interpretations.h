@@ -1,9 +1,9 @@
 #pragma once
 
-#include "runes/catalogue.h"
+#include "core/positions.h"
 
 #include <QString>
 
-// The reading text of a face in a position: the right stone tells the present, the
-// centre stone the action the runes suggest, the left stone the future.
+// The reading text of a face for the stone at a place: the one of its readings that the
+// place gives (readingAt). A number that names no face stops the program, in every build.
 QString readingText(int face, Position position);

@@ -2,31 +2,19 @@
 
 #include "runes/resourcepicture.h"
 
-#include <cassert>
-
-namespace {
-
-QImage loadPicture(const QString &resource)
-{
-    QImage picture = resourcePicture(resource);
-    assert(!picture.isNull());
-    return picture;
-}
-
-} // namespace
-
 Catalogue::Catalogue()
 {
-    m_faceDown = loadPicture(faceDownResource());
+    m_faceDown = resourcePicture(faceDownResource());
     // Copies with equal pixels, yet objects of their own.
     m_start[static_cast<std::size_t>(Position::Left)] = m_faceDown.copy();
-    m_start[static_cast<std::size_t>(Position::Centre)] = loadPicture(centreStartResource());
+    m_start[static_cast<std::size_t>(Position::Centre)] = resourcePicture(centreStartResource());
     m_start[static_cast<std::size_t>(Position::Right)] = m_faceDown.copy();
 }
 
 const QImage *Catalogue::facePicture(int face) const
 {
-    assert(face >= 1 && face <= FaceCount);
+    if (face < 1 || face > FaceCount)
+        qFatal("Catalogue::facePicture: no face %d", face);
     return &m_faces[static_cast<std::size_t>(face - 1)];
 }
 
@@ -58,7 +46,7 @@ void Catalogue::hold(const QImage *picture) const
     if (!index)
         return;
     if (m_holders[*index]++ == 0)
-        m_faces[*index] = loadPicture(faceResource(int(*index) + 1));
+        m_faces[*index] = resourcePicture(faceResource(int(*index) + 1));
 }
 
 void Catalogue::release(const QImage *picture) const
@@ -66,7 +54,9 @@ void Catalogue::release(const QImage *picture) const
     const auto index = faceIndex(picture);
     if (!index)
         return;
-    assert(m_holders[*index] > 0);
+    if (m_holders[*index] == 0)
+        qFatal("Catalogue::release: face %d let go of more often than it was held",
+               int(*index) + 1);
     if (--m_holders[*index] == 0)
         m_faces[*index] = QImage();
 }

@@ -16,9 +16,9 @@ constexpr std::array<Position, 3> AllPositions{Position::Left, Position::Centre,
 // the face-down picture's pixels but are other objects, so they name no face.
 //
 // A face's pixels are decoded only while something shows it: the mat shows three
-// stones at most, and all 41 faces decoded would hold some 240 kB for nothing. Whoever
-// shows a picture holds it, and lets go of it when it shows another; the face-down and
-// start pictures, always at hand, are decoded from the start.
+// stones at most, and the pixels of the faces not shown would be memory held for
+// nothing. Whoever shows a picture holds it, and lets go of it when it shows another;
+// the face-down and start pictures, always at hand, are decoded from the start.
 class Catalogue
 {
 public:
@@ -26,7 +26,9 @@ public:
     Catalogue(const Catalogue &) = delete;
     Catalogue &operator=(const Catalogue &) = delete;
 
-    // The face's picture object; its pixels are there only while it is held.
+    // The face's picture object; its pixels are there only while it is held. A number that
+    // names no face stops the program, as does letting go of a face more often than it was
+    // held.
     const QImage *facePicture(int face) const;
     // Decodes a face's pixels on its first hold; frees them when its last holder lets go.
     // Other pictures, decoded from the start, and null are passed over.

@@ -1,6 +1,6 @@
 #include "runes/facetable.h"
 
-#include <cassert>
+#include <QtGlobal>
 
 namespace {
 
@@ -61,11 +61,18 @@ constexpr std::array<ChartEntry, 24> chart{{
     {3, 5, "Laguz", 18},   {3, 6, "Inguz", 8},     {3, 7, "Oethila", 4},   {3, 8, "Daegaz", 22},
 }};
 
+// Stops the program when `face` numbers no face, naming the lookup that asked.
+void requireFace(const char *lookup, int face)
+{
+    if (face < 1 || face > FaceCount)
+        qFatal("%s: no face %d", lookup, face);
+}
+
 } // namespace
 
 const FaceRow &faceRow(int face)
 {
-    assert(face >= 1 && face <= FaceCount);
+    requireFace("faceRow", face);
     return faces[static_cast<std::size_t>(face - 1)];
 }
 
@@ -76,6 +83,7 @@ QString faceName(int face)
 
 FaceKind faceKind(int face)
 {
+    requireFace("faceKind", face);
     return face <= UprightCount ? FaceKind::Upright : FaceKind::Inverted;
 }
 
@@ -87,6 +95,7 @@ std::optional<int> facePartner(int face)
 
 int pictureHolderNumber(int face)
 {
+    requireFace("pictureHolderNumber", face);
     return face <= UprightCount ? face : face + 15;
 }
 

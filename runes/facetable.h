@@ -26,6 +26,8 @@ struct FaceRow
     GlyphTurn turn;
 };
 
+// The lookups by face number stop the program, naming the lookup and the number, when it
+// numbers no face (1 to FaceCount), in every build.
 const FaceRow &faceRow(int face);
 QString faceName(int face);
 FaceKind faceKind(int face);

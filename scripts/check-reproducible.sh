@@ -56,8 +56,8 @@ step "a clone of HEAD, built in $work/src/build under umask 077, TZ=Pacific/Chat
   export TZ=Pacific/Chatham LC_ALL=C.UTF-8
   git clone --quiet --no-hardlinks "$source_dir" "$work/src"
   # Only what the package holds is built, and CPack is run as the `package` target runs it:
-  # that target would build everything first (the tests too, twice the program's time), which
-  # adds nothing to the package.
+  # that target would build everything first (the tests too, more to build than the program),
+  # which adds nothing to the package.
   cmake -S "$work/src" -B "$work/src/build" "${config[@]}"
   cmake --build "$work/src/build" -j"$(nproc)" --target skelvane theme_icons compressed_docs
   cd "$work/src/build" &&

@@ -7,45 +7,55 @@
 #include "reading/interpretations.h"
 #include "support/castscript.h"
 
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
-const QString Guidance = QStringLiteral("THE ANALYSIS WILL INDICATE WHAT APPEARS TO BE HAPPENING");
-const QString CastRequest =
-    QStringLiteral("YOU MUST CAST THE RUNES BEFORE ANY ANALYSIS CAN BE DONE.");
-const QString Shows = QStringLiteral("THIS RUNE SPREAD APPEARS TO SHOW THAT");
-const QString Says = QStringLiteral("THIS RUNE SPREAD APPEARS TO SAY THAT");
-const QString Indicates = QStringLiteral("THIS RUNE SPREAD APPEARS TO INDICATE THAT");
-const QString Complete = QStringLiteral("ANALYSIS COMPLETE");
-const QDate Today(2026, 12, 17);
+constexpr auto Guidance = QLatin1String("THE ANALYSIS WILL INDICATE WHAT APPEARS TO BE HAPPENING");
+constexpr auto CastRequest =
+    QLatin1String("YOU MUST CAST THE RUNES BEFORE ANY ANALYSIS CAN BE DONE.");
+constexpr auto Shows = QLatin1String("THIS RUNE SPREAD APPEARS TO SHOW THAT");
+constexpr auto Says = QLatin1String("THIS RUNE SPREAD APPEARS TO SAY THAT");
+constexpr auto Indicates = QLatin1String("THIS RUNE SPREAD APPEARS TO INDICATE THAT");
+constexpr auto Complete = QLatin1String("ANALYSIS COMPLETE");
+QDate today()
+{
+    return {2026, 12, 17};
+}
 
 // FEHU left, URUZ centre, MANNAZ right, rated VERY GOOD SPREAD.
-const QList<float> VeryGoodCast = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+QList<float> veryGoodCast()
+{
+    return castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+}
 
 struct Rows
 {
-    QString present;
-    QString action;
-    QString future;
+    QLatin1String present;
+    QLatin1String action;
+    QLatin1String future;
 };
 
-const Rows FaceRows{QStringLiteral("YOU ARE THINKING TOO MUCH ABOUT YOURSELF."),
-                    QStringLiteral("THAT YOU DO NOT RESIST CHANGE."),
-                    QStringLiteral("YOU WILL ENJOY THE FRUITS OF LIFE.")};
-const Rows GuidanceRows{QStringLiteral("WITH REGARD TO THE ISSUE IN HAND."),
-                        QStringLiteral("ACTION TO BE TAKEN AND WHAT MAY HAPPEN"),
-                        QStringLiteral(". CHOOSE AN ISSUE AND CLICK THE CAST BUTTON.")};
+constexpr Rows FaceRows{QLatin1String("YOU ARE THINKING TOO MUCH ABOUT YOURSELF."),
+                        QLatin1String("THAT YOU DO NOT RESIST CHANGE."),
+                        QLatin1String("YOU WILL ENJOY THE FRUITS OF LIFE.")};
+constexpr Rows GuidanceRows{QLatin1String("WITH REGARD TO THE ISSUE IN HAND."),
+                            QLatin1String("ACTION TO BE TAKEN AND WHAT MAY HAPPEN"),
+                            QLatin1String(". CHOOSE AN ISSUE AND CLICK THE CAST BUTTON.")};
 
 class Session
 {
 public:
     Session() : state(DisplayState::startUp(catalogue)) {}
 
-    void run(const QString &step, const QDate &day = Today)
+    void run(const QString &step, const QDate &day = today())
     {
         if (step == QLatin1String("CAST")) {
-            ScriptedRandom random(VeryGoodCast);
+            ScriptedRandom random(veryGoodCast());
             castRunes(state, catalogue, random);
         } else if (step == QLatin1String("CLEAR")) {
             clearDisplay(state, catalogue);
@@ -78,8 +88,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opening");
         QTest::addColumn<bool>("faceTexts");
         QTest::addColumn<QString>("message");
-        const auto row = [](const char *name, const QString &opening, bool faces,
-                            const QString &message) {
+        constexpr auto row = [](const char *name, const QString &opening, bool faces,
+                                const QString &message) {
             QTest::newRow(name) << QString::fromLatin1(name).split(QStringLiteral(", ")) << opening
                                 << faces << message;
         };
@@ -117,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(state.futureReading, rows.future);
         QCOMPARE(state.message, message);
         QCOMPARE(state.title,
-                 QStringLiteral(" DATE ") + QLocale::c().toString(Today, QLocale::ShortFormat));
+                 QStringLiteral(" DATE ") + QLocale::c().toString(today(), QLocale::ShortFormat));
         QCOMPARE(state.odds.isEmpty(), !faceTexts);
         // The subject moves on the first analysis; a second one, or one after CLEAR,
         // finds the box empty.
@@ -133,9 +143,9 @@ private Q_SLOTS:
         QTest::addColumn<float>("oddsR");
         QTest::addColumn<QString>("opening");
         QTest::newRow("BRILLIANT") << 0.0f << QStringLiteral("THIS RUNE CAST APPEARS TO SHOW THAT");
-        QTest::newRow("GOOD SPREAD") << 0.125f << Shows;
-        QTest::newRow("two blanks") << 0.5f << Shows;
-        QTest::newRow("VERY GOOD SPREAD") << 0.9f << Says;
+        QTest::newRow("GOOD SPREAD") << 0.125f << QString(Shows);
+        QTest::newRow("two blanks") << 0.5f << QString(Shows);
+        QTest::newRow("VERY GOOD SPREAD") << 0.9f << QString(Says);
     }
     void openingPerRating()
     {
@@ -155,11 +165,11 @@ private Q_SLOTS:
     {
         Session session;
         session.run(QStringLiteral("CAST"));
-        session.run(QStringLiteral("ANALYSIS"), Today);
-        session.run(QStringLiteral("ANALYSIS"), Today.addDays(1));
+        session.run(QStringLiteral("ANALYSIS"), today());
+        session.run(QStringLiteral("ANALYSIS"), today().addDays(1));
         QCOMPARE(session.state.opening, Says);
-        QCOMPARE(session.state.title, dateLine(Today.addDays(1), QLocale::c()));
-        session.run(QStringLiteral("ANALYSIS"), Today.addDays(1));
+        QCOMPARE(session.state.title, dateLine(today().addDays(1), QLocale::c()));
+        session.run(QStringLiteral("ANALYSIS"), today().addDays(1));
         QCOMPARE(session.state.opening, Indicates);
     }
 
@@ -200,7 +210,52 @@ private Q_SLOTS:
         QCOMPARE(readingText(19, Position::Centre),
                  QStringLiteral("YOU MUST TAKE VERY GREAT CARE !."));
     }
+
+    // A reading asked for a number that names no face stops the program at once in every
+    // build, naming the number, rather than read past the table. qFatal ends the process,
+    // so each lookup runs in a child, this very program started again with --lookup.
+    void lookupStops_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QString>("fatal"); // empty: the lookup comes back
+        QTest::newRow("the last face") << FaceCount << QString();
+        QTest::newRow("face 0") << 0 << QStringLiteral("readingText: no face 0");
+        QTest::newRow("past the last face")
+            << FaceCount + 1 << QStringLiteral("readingText: no face %1").arg(FaceCount + 1);
+    }
+    void lookupStops()
+    {
+        QFETCH(int, face);
+        QFETCH(QString, fatal);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--lookup"), QString::number(face)});
+        QVERIFY2(child.waitForFinished(60000), "the lookup never ended");
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        if (fatal.isEmpty()) {
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            QCOMPARE(out.trimmed(), QStringLiteral("found"));
+            return;
+        }
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
+                 qPrintable(out + err));
+        QVERIFY2(!out.contains(QLatin1String("found")), qPrintable(out));
+        QVERIFY2(err.contains(fatal), qPrintable(err));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestAnalysis)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The child of lookupStops: reads the centre stone's reading of one face.
+    if (argc == 3 && std::strcmp(argv[1], "--lookup") == 0) {
+        readingText(QString::fromLocal8Bit(argv[2]).toInt(), Position::Centre);
+        std::printf("found\n");
+        return 0;
+    }
+    TestAnalysis test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_analysis.moc"

@@ -8,9 +8,13 @@
 #include "runes/resourcepicture.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -62,6 +66,36 @@ constexpr int Yellow = 11;
 bool onCross(int x, int y)
 {
     return (x == 31 && y >= 20 && y <= 63) || (y == 41 && x >= 11 && x <= 51);
+}
+
+// The child of lookupStops: runs one lookup, and prints "found" if it comes back.
+int lookUp(const QString &lookup, const QString &asked)
+{
+    const int face = asked.toInt();
+    if (lookup == QLatin1String("facePicture")) {
+        const Catalogue catalogue;
+        catalogue.facePicture(face);
+    } else if (lookup == QLatin1String("release")) {
+        const Catalogue catalogue;
+        const QImage *picture = catalogue.facePicture(face);
+        catalogue.hold(picture);
+        catalogue.release(picture);
+        catalogue.release(picture);
+    } else if (lookup == QLatin1String("faceName")) {
+        faceName(face);
+    } else if (lookup == QLatin1String("faceKind")) {
+        faceKind(face);
+    } else if (lookup == QLatin1String("pictureHolderNumber")) {
+        pictureHolderNumber(face);
+    } else if (lookup == QLatin1String("resourcePicture")) {
+        resourcePicture(asked);
+    } else if (lookup == QLatin1String("releaseStoredPicture")) {
+        releaseStoredPicture(asked);
+    } else {
+        return 2;
+    }
+    std::printf("found\n");
+    return 0;
 }
 
 } // namespace
@@ -305,7 +339,79 @@ private Q_SLOTS:
         QVERIFY(broken([](QByteArray &b) { std::memset(b.data() + 12, 0xff, 4); }).isNull());
         QVERIFY(RawPicture::view(nullptr, 0).isNull());
     }
+
+    // A face number that names no face, a picture that is missing or cannot be read, or a
+    // face let go of more often than it was held, is a fault of the program: it stops at once
+    // in every build, naming what was asked, rather than show a blank picture. qFatal ends the
+    // process, so each lookup runs in a child, this very program started again with --lookup.
+    void lookupStops_data()
+    {
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("fatal"); // empty: the lookup comes back
+        struct Case
+        {
+            const char *row, *lookup, *asked, *fatal;
+        };
+        const Case cases[] = {
+            {"the last face", "facePicture", "41", ""},
+            {"face 0", "facePicture", "0", "Catalogue::facePicture: no face 0"},
+            {"past the last face", "facePicture", "42", "Catalogue::facePicture: no face 42"},
+            {"a face let go of once too often", "release", "7",
+             "Catalogue::release: face 7 let go of more often than it was held"},
+            {"the blank rune's name", "faceName", "25", ""},
+            {"the name of no face", "faceName", "42", "faceRow: no face 42"},
+            {"the kind of no face", "faceKind", "-1", "faceKind: no face -1"},
+            {"the holder of no face", "pictureHolderNumber", "42",
+             "pictureHolderNumber: no face 42"},
+            {"a face picture", "resourcePicture", ":/assets/face01.bmp", ""},
+            {"the splash picture", "resourcePicture", ":/assets/splash.rgb32", ""},
+            {"a misspelt picture", "resourcePicture", ":/assets/face1.bmp",
+             "resourcePicture: no picture :/assets/face1.bmp among the resources"},
+            {"a bitmap that is none", "resourcePicture", ":/unreadable/notapicture.bmp",
+             "resourcePicture: the picture :/unreadable/notapicture.bmp cannot be read: "},
+            {"screen's pixels that are none", "resourcePicture", ":/unreadable/notapicture.rgb32",
+             "resourcePicture: the picture :/unreadable/notapicture.rgb32 is not stored as the "
+             "screen's pixels"},
+            {"screen's pixels packed", "resourcePicture", ":/unreadable/packed.rgb32",
+             "resourcePicture: the picture :/unreadable/packed.rgb32 is packed"},
+            {"the splash by its source's name", "releaseStoredPicture", ":/assets/splash.bmp",
+             "releaseStoredPicture: no picture :/assets/splash.bmp among the resources"},
+        };
+        for (const Case &c : cases)
+            QTest::newRow(c.row) << QString::fromUtf8(c.lookup) << QString::fromUtf8(c.asked)
+                                 << QString::fromUtf8(c.fatal);
+    }
+    void lookupStops()
+    {
+        QFETCH(QString, lookup);
+        QFETCH(QString, asked);
+        QFETCH(QString, fatal);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--lookup"), lookup, asked});
+        QVERIFY2(child.waitForFinished(60000), "the lookup never ended");
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        if (fatal.isEmpty()) {
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            QCOMPARE(out.trimmed(), QStringLiteral("found"));
+            return;
+        }
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
+                 qPrintable(out + err));
+        QVERIFY2(!out.contains(QLatin1String("found")), qPrintable(out));
+        QVERIFY2(err.contains(fatal), qPrintable(err));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogue)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--lookup") == 0)
+        return lookUp(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestCatalogue test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_catalogue.moc"
