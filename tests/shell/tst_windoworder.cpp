@@ -57,26 +57,32 @@ class TestWindowOrder : public QObject
         QTest::addColumn<QString>("tabOrder");
         QTest::addColumn<QString>("backToFront");
         QTest::newRow("Runcstfrm")
-            << "Runcstfrm" << "Text10 Command1 Command4 Command3 Command2"
+            << "Runcstfrm"
+            << "Text10 Command1 Command4 Command3 Command2"
             << "Shape1 Shape7 Shape9 Image26 Image31..Image40 Label1 Image27 Image28 Image29 "
                "Label4 Label2 Shape3 Shape6 Line2 Shape8 Shape12 Shape11 Shape2 Label5 Label3 "
                "Shape10 Shape13 Image57 Label6 Label7 Image1..Image25 Image41..Image56 Image30 "
                "Text2 Text3 Text5 Text6 Text7 Text8 Text9 Text10 "
                "Command1 Command4 Command3 Command2";
-        QTest::newRow("StarForm6") << "StarForm6" << "Command1"
+        QTest::newRow("StarForm6") << "StarForm6"
+                                   << "Command1"
                                    << "Label1 Command1 DialogFrame";
         QTest::newRow("Abtrnfrm")
-            << "Abtrnfrm" << ""
+            << "Abtrnfrm"
+            << ""
             << "Shape1 Label2(1) Image1 Label3 Label4 Label2(0) Image2 Label5 DialogFrame";
         QTest::newRow("Futhrkfrm")
-            << "Futhrkfrm" << "Command1"
+            << "Futhrkfrm"
+            << "Command1"
             << "Image1 Image2(0) Image2(21)..Image2(23) Image2(1)..Image2(20) "
                "Label1 Shape1 Command1 DialogFrame";
         QTest::newRow("Runmalfrm")
-            << "Runmalfrm" << "Command1"
+            << "Runmalfrm"
+            << "Command1"
             << "Label1(0) Label2 Label1(1)..Label1(3) Label3 Picture1 Command1";
         QTest::newRow("Runhlpfrm")
-            << "Runhlpfrm" << "Command1"
+            << "Runhlpfrm"
+            << "Command1"
             << "Label1(0) Label2 Label1(5) Label1(4) Label1(6) Label1(3) Label1(2) Image1 "
                "Line4 Line3 Line1 Line5 Line6 Line2 Label4 Command1";
     }

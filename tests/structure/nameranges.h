@@ -21,7 +21,8 @@ inline QStringList expand(const QString &range)
     const QRegularExpressionMatch first = numbered.match(range.left(dots));
     const QRegularExpressionMatch last = numbered.match(range.mid(dots + 2));
     if (!first.hasMatch() || !last.hasMatch() || first.captured(1) != last.captured(1) ||
-        first.captured(3) != last.captured(3) || first.captured(2).toInt() > last.captured(2).toInt())
+        first.captured(3) != last.captured(3) ||
+        first.captured(2).toInt() > last.captured(2).toInt())
         qFatal("not a range of numbered names: %s", qPrintable(range));
     QStringList names;
     for (int number = first.captured(2).toInt(); number <= last.captured(2).toInt(); ++number)
