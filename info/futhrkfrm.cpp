@@ -48,7 +48,8 @@ const Control::WindowRow &Futhrkfrm::windowRow()
                                   .ground = Palette::Paper,
                                   .placement = Placement::At,
                                   .at = {2565, 1755},
-                                  .deleteOnClose = true};
+                                  .deleteOnClose = true,
+                                  .tabOrder = {QStringLiteral("Command1")}};
     return window;
 }
 
@@ -101,7 +102,7 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
     : QWidget(mainWindow, windowRow().frame), m_mainWindow(mainWindow)
 {
     apply(windowRow(), this);
-    build(table(), this, this);
+    applyTabOrder(windowRow(), table(), build(table(), this, this));
 }
 
 void Futhrkfrm::Command1_Click()

@@ -105,7 +105,12 @@ const Control::WindowRow &Runcstfrm::windowRow()
                                   .title = QStringLiteral("Skelvane"),
                                   .frame = Frame,
                                   .placement = Placement::Centred,
-                                  .programIcon = true};
+                                  .programIcon = true,
+                                  .tabOrder = {QStringLiteral("Text10"),     // the subject box
+                                               QStringLiteral("Command1"),   // CAST
+                                               QStringLiteral("Command4"),   // ANALYSIS
+                                               QStringLiteral("Command3"),   // PRINT
+                                               QStringLiteral("Command2")}}; // CLEAR
     return window;
 }
 

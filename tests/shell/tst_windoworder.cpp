@@ -2,12 +2,41 @@
 // where Tab goes, from the control that has the focus when the window opens, and what lies in
 // front of what, the controls from back to front. Moving a row of a table, or a name of a Tab
 // order, fails here until the list below is changed with it.
+//
+// A window row's Tab order names every control Tab reaches and only those; one that does not
+// stops the program, naming the window and the control. qFatal ends the process, so each such
+// order is applied in a child: this very program, started again with --tab-order, builds the
+// main window's table and applies its Tab order changed as the case says.
 
+#include "controls/controltable.h"
 #include "structure/nameranges.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
 #include <QMainWindow>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The child: the main window's table built on a stand-in, and its Tab order with `left` left
+// out and `added` added at its end. Prints "applied" if the order is taken.
+int applyChangedOrder(const QString &left, const QString &added)
+{
+    Control::WindowRow row = Runcstfrm::windowRow();
+    row.tabOrder.removeAll(left);
+    if (!added.isEmpty())
+        row.tabOrder << added;
+    QWidget standIn;
+    const Control::Controls controls = Control::build(Runcstfrm::table(), &standIn, &standIn);
+    Control::applyTabOrder(row, Runcstfrm::table(), controls);
+    std::printf("applied\n");
+    return 0;
+}
+
+} // namespace
 
 class TestWindowOrder : public QObject
 {
@@ -108,6 +137,56 @@ private Q_SLOTS:
         QCOMPARE(walk(shown, Qt::ShiftModifier), backwards);
     }
 
+    void wholeOrder_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("fatal"); // empty: the order is taken
+        QTest::newRow("as it stands") << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("a button left out")
+            << "Command2"
+            << ""
+            << "Runcstfrm: Command2 takes the focus by Tab, but the window's Tab order leaves it "
+               "out";
+        QTest::newRow("a caption named")
+            << ""
+            << "Label1"
+            << "Runcstfrm: Label1 is in the window's Tab order, but Tab cannot "
+               "reach it";
+        QTest::newRow("a picture never shown named")
+            << ""
+            << "Image30"
+            << "Runcstfrm: Image30 is in the window's Tab order, but Tab "
+               "cannot reach it";
+        QTest::newRow("a name without a row")
+            << ""
+            << "Command5"
+            << "Runcstfrm: Command5 is in the window's Tab order, but has no row";
+    }
+    void wholeOrder()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, added);
+        QFETCH(QString, fatal);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--tab-order"), left, added});
+        QVERIFY2(child.waitForFinished(60000), "the child never ended");
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        if (fatal.isEmpty()) {
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(out.trimmed(), QStringLiteral("applied"));
+            return;
+        }
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
+                 qPrintable(out + err));
+        QVERIFY2(!out.contains(QLatin1String("applied")), qPrintable(out));
+        QVERIFY2(err.contains(fatal), qPrintable(err));
+    }
+
     void stacking_data() { windows(); }
     void stacking()
     {
@@ -119,5 +198,13 @@ private Q_SLOTS:
     }
 };
 
-SKELVANE_TEST_MAIN(TestWindowOrder)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    prepareTestApplication();
+    if (argc == 4 && std::strcmp(argv[1], "--tab-order") == 0)
+        return applyChangedOrder(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestWindowOrder test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_windoworder.moc"
