@@ -10,6 +10,10 @@
 // names its controls for assistive technology from them; a control class knows only how its
 // kind of control draws and behaves, never a particular control's colour or handler.
 //
+// The control table's order is the order the controls lie, from back to front, and build()
+// makes them in it; where Tab goes is stated in the window row (tabOrder), never left to the
+// order the controls are made in.
+//
 //   {.name = "Label1", .kind = Kind::Caption, .place = {1155, 120, 3255, 255},
 //    .look = {.text = Palette::White, .ground = Palette::Green, .border = Border::Single,
 //             .alignment = Qt::AlignCenter},
