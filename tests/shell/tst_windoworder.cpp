@@ -45,7 +45,7 @@ class TestWindowOrder : public QObject
     WindowFixture m_fixture;
 
     // The controls Tab (or Shift+Tab) visits, pressed as a user presses it, from the one that
-    // has the focus, until the focus comes back to it. A window whose controls none has the
+    // has the focus, until the focus comes back to it. A window none of whose controls has the
     // focus is given a Tab first.
     static QStringList walk(QWidget *window, Qt::KeyboardModifiers modifiers)
     {
