@@ -324,6 +324,30 @@ Controls build(Table table, QWidget *parent, QWidget *window)
     return controls;
 }
 
+void applyTabOrder(const WindowRow &window, Table table, const Controls &controls)
+{
+    for (const Row &row : table) {
+        const bool reached =
+            !row.hidden && (controls.get<QWidget>(row.name)->focusPolicy() & Qt::TabFocus);
+        if (reached != window.tabOrder.contains(row.name))
+            qFatal(reached ? "Control::applyTabOrder: %s: %s takes the focus by Tab, but the "
+                             "window's Tab order leaves it out"
+                           : "Control::applyTabOrder: %s: %s is in the window's Tab order, but "
+                             "Tab cannot reach it",
+                   qPrintable(window.name), qPrintable(row.name));
+    }
+    QWidget *previous = nullptr;
+    for (const QString &name : window.tabOrder) {
+        QWidget *next = controls.find(name);
+        if (!next)
+            qFatal("Control::applyTabOrder: %s: %s is in the window's Tab order, but has no row",
+                   qPrintable(window.name), qPrintable(name));
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 void show(Table table, const Controls &controls, const DisplayState &state)
 {
     for (const Row &row : table) {

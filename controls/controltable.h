@@ -10,6 +10,10 @@
 // names its controls for assistive technology from them; a control class knows only how its
 // kind of control draws and behaves, never a particular control's colour or handler.
 //
+// The control table's order is the order the controls lie, from back to front, and build()
+// makes them in it; where Tab goes is stated in the window row (tabOrder), never left to the
+// order the controls are made in.
+//
 //   {.name = "Label1", .kind = Kind::Caption, .place = {1155, 120, 3255, 255},
 //    .look = {.text = Palette::White, .ground = Palette::Green, .border = Border::Single,
 //             .alignment = Qt::AlignCenter},
@@ -27,6 +31,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -225,6 +230,10 @@ struct WindowRow
     bool programIcon = false;   // carries the program's icon
     bool deleteOnClose = false; // deleted when it closes
     bool sizable = false;       // its size is its first, and the user may change it
+    // Where Tab goes: the controls that take the focus by Tab, by name, from the first to the
+    // last (and from there back to the first); Shift+Tab goes the other way. Every such
+    // control of the window's table is named here (applyTabOrder).
+    QStringList tabOrder = {};
 };
 
 // Sets the window's (or the pane's) own facts on `widget`: name, title, accessible name,
@@ -297,6 +306,12 @@ QFont font(const Font &font, const QFont &fallback);
 // technology. Its click, double-click, typing and key run their handlers on `window` (the
 // window `parent` is, or lies on).
 Controls build(Table table, QWidget *parent, QWidget *window);
+
+// Sets the Tab order of `window` on the controls made from `table`. A control of the table
+// that takes the focus by Tab but is not in the order, or a name in the order that Tab cannot
+// reach or that has no row, stops the program, naming the window and the control: Tab goes
+// where the window row says, and only there.
+void applyTabOrder(const WindowRow &window, Table table, const Controls &controls);
 
 // Makes the menus of `menus` on `bar`, each command an action of `window` that runs its
 // handler on `window`. The rows' keys and the menus' shortcuts work while any of the

@@ -98,7 +98,7 @@ Abtrnfrm::Abtrnfrm(UrlOpener &opener, QWidget *parent)
     : QWidget(parent, windowRow().frame), m_opener(opener)
 {
     apply(windowRow(), this);
-    build(table(), this, this);
+    applyTabOrder(windowRow(), table(), build(table(), this, this));
 }
 
 QString Abtrnfrm::linkLine()

@@ -1,14 +1,14 @@
 #pragma once
 
-//   Shape1      grey ruling
-//   Label2(1)   shadow of the title
-//   Image1      program icon
-//   Label3      copyright line
-//   Label4      version
-//   Label2(0)   title, SKELVANE
-//   Image2      empty picture over the window, taking its clicks
-//   Label5      link line
-//   DialogFrame the window's raised edge
+//   Shape1       grey ruling
+//   Label2(1)    shadow of the title
+//   Image1       program icon
+//   Label3       copyright line
+//   Label4       version
+//   Label2(0)    title, SKELVANE
+//   Image2       empty picture over the window, taking its clicks
+//   Label5       link line
+//   DialogFrame  the window's raised edge
 
 #include "controls/controltable.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-//   Image1      chart picture, the stones on a rug
+//   Image1       chart picture, the stones on a rug
 //   Image2(0), Image2(21)..Image2(23), Image2(1)..Image2(20)
-//               hot spots over the 24 stones, in chart order (info/chartspots.h)
-//   Label1      note: point at a rune to see its name
-//   Shape1      grey ruling
-//   Command1    hidden button, out of sight, that holds the focus
-//   DialogFrame the window's raised edge
+//                hot spots over the 24 stones, in chart order (info/chartspots.h)
+//   Label1       note: point at a rune to see its name
+//   Shape1       grey ruling
+//   Command1     hidden button, out of sight, that holds the focus
+//   DialogFrame  the window's raised edge
 
 #include "controls/controltable.h"
 

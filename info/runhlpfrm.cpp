@@ -54,7 +54,8 @@ const Control::WindowRow &Runhlpfrm::windowRow()
                                   .at = {1455, 705},
                                   .programIcon = true,
                                   .deleteOnClose = true,
-                                  .sizable = true};
+                                  .sizable = true,
+                                  .tabOrder = {QStringLiteral("Command1")}};
     return window;
 }
 
@@ -133,7 +134,7 @@ Control::Table Runhlpfrm::table()
 Runhlpfrm::Runhlpfrm(QWidget *parent) : QWidget(parent, windowRow().frame)
 {
     apply(windowRow(), this);
-    build(table(), this, this);
+    applyTabOrder(windowRow(), table(), build(table(), this, this));
 }
 
 void Runhlpfrm::Command1_Click()

@@ -61,7 +61,8 @@ const Control::WindowRow &Runmalfrm::windowRow()
                                   .ground = Palette::Paper,
                                   .placement = Placement::Centred,
                                   .programIcon = true,
-                                  .deleteOnClose = true};
+                                  .deleteOnClose = true,
+                                  .tabOrder = {QStringLiteral("Command1")}};
     return window;
 }
 
@@ -110,7 +111,7 @@ Runmalfrm::Runmalfrm(MessageBoxes &messages, QWidget *parent)
     : QWidget(parent, windowRow().frame), m_messages(messages)
 {
     apply(windowRow(), this);
-    build(table(), this, this);
+    applyTabOrder(windowRow(), table(), build(table(), this, this));
 }
 
 void Runmalfrm::Picture1_Click()

@@ -86,6 +86,7 @@ void Runcstfrm::buildControls()
     setCentralWidget(mat);
 
     m_controls = Control::build(table(), mat, this);
+    Control::applyTabOrder(windowRow(), table(), m_controls);
 
     // The hidden holders refer to the catalogue's own picture objects, so that the stones show
     // the very objects the catalogue names faces by. Never shown, they hold no face's pixels

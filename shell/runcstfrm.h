@@ -1,11 +1,21 @@
 #pragma once
 
-// The casting mat, the program's only working window.
+// The casting mat, the program's only working window. Its controls, back to front:
 //
 //   Shape1     green band at the top
 //   Shape7     green band of the subject
 //   Shape9     icon bar
-//   Image26, Image31..Image40   subject icons
+//   Image26    subject icon HOLIDAYS
+//   Image31    subject icon LOVE
+//   Image32    subject icon MEETING
+//   Image33    subject icon HABITS
+//   Image34    subject icon TARGET
+//   Image35    subject icon STUDY
+//   Image36    subject icon THE UNEXPECTED
+//   Image37    subject icon TRAVEL
+//   Image38    subject icon TRANSPORT
+//   Image39    subject icon WORK
+//   Image40    subject icon PETS
 //   Label1     title line
 //   Image27    left stone
 //   Image28    centre stone

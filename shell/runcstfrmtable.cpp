@@ -71,18 +71,20 @@ Row stone(Position position, Handler nameIt, Qt::Key key)
             .key = QKeySequence(Qt::CTRL | key)};
 }
 
-// The holders of the catalogue's pictures, never shown: Image1 to Image25 and Image41 to
-// Image56 hold the faces. The window gives each its face's picture (Runcstfrm::buildControls);
+// The holder of a face's picture, never shown, by its number (Image1 to Image25 and Image41 to
+// Image56 hold the faces). The window gives each its face's picture (Runcstfrm::buildControls);
 // the stones show the very same picture objects.
-void appendHolders(std::vector<Row> &rows)
+Row holder(int number)
 {
     for (int face = 1; face <= FaceCount; ++face) {
-        rows.push_back({.name = Runcstfrm::holderName(face),
-                        .kind = Kind::Picture,
-                        .place = {0, 0, StoneSize.width(), StoneSize.height()},
-                        .accessibleName = QStringLiteral("Picture of ") + faceName(face),
-                        .hidden = true});
+        if (pictureHolderNumber(face) == number)
+            return {.name = Runcstfrm::holderName(face),
+                    .kind = Kind::Picture,
+                    .place = {0, 0, StoneSize.width(), StoneSize.height()},
+                    .accessibleName = QStringLiteral("Picture of ") + faceName(face),
+                    .hidden = true};
     }
+    qFatal("holder: Image%d holds no face's picture", number);
 }
 
 } // namespace
@@ -105,7 +107,12 @@ const Control::WindowRow &Runcstfrm::windowRow()
                                   .title = QStringLiteral("Skelvane"),
                                   .frame = Frame,
                                   .placement = Placement::Centred,
-                                  .programIcon = true};
+                                  .programIcon = true,
+                                  .tabOrder = {QStringLiteral("Text10"),     // the subject box
+                                               QStringLiteral("Command1"),   // CAST
+                                               QStringLiteral("Command4"),   // ANALYSIS
+                                               QStringLiteral("Command3"),   // PRINT
+                                               QStringLiteral("Command2")}}; // CLEAR
     return window;
 }
 
@@ -156,10 +163,10 @@ Control::MenuTable Runcstfrm::menus()
 
 Control::Table Runcstfrm::table()
 {
-    static const std::vector<Row> all = [] {
+    static const std::vector<Row> rows = [] {
         // A click on a caption or on the blackboard gives the subject box the focus back.
         const Handler focusSubject = run(&Runcstfrm::focusSubject);
-        std::vector<Row> rows{
+        return std::vector<Row>{
             {.name = QStringLiteral("Shape1"),
              .kind = Kind::Shape,
              .place = {405, 0, 7245, 495},
@@ -339,17 +346,56 @@ Control::Table Runcstfrm::table()
              .accessibleName = QStringLiteral("State marker"),
              .shows = &DisplayState::stateMarker,
              .hidden = true},
-        };
-        appendHolders(rows);
-        rows.push_back({.name = QStringLiteral("Image30"),
-                        .kind = Kind::Picture,
-                        .place = {0, 0, StoneSize.width(), StoneSize.height()},
-                        .accessibleName = QStringLiteral("Picture of a stone lying face down"),
-                        .hidden = true});
 
-        // The text fields and the buttons lie in front of every drawn control; Tab follows them
-        // from the subject box.
-        const std::vector<Row> front{
+            // The holders of the faces' pictures, never shown, and of the face-down picture.
+            holder(1),
+            holder(2),
+            holder(3),
+            holder(4),
+            holder(5),
+            holder(6),
+            holder(7),
+            holder(8),
+            holder(9),
+            holder(10),
+            holder(11),
+            holder(12),
+            holder(13),
+            holder(14),
+            holder(15),
+            holder(16),
+            holder(17),
+            holder(18),
+            holder(19),
+            holder(20),
+            holder(21),
+            holder(22),
+            holder(23),
+            holder(24),
+            holder(25),
+            holder(41),
+            holder(42),
+            holder(43),
+            holder(44),
+            holder(45),
+            holder(46),
+            holder(47),
+            holder(48),
+            holder(49),
+            holder(50),
+            holder(51),
+            holder(52),
+            holder(53),
+            holder(54),
+            holder(55),
+            holder(56),
+            {.name = QStringLiteral("Image30"),
+             .kind = Kind::Picture,
+             .place = {0, 0, StoneSize.width(), StoneSize.height()},
+             .accessibleName = QStringLiteral("Picture of a stone lying face down"),
+             .hidden = true},
+
+            // The text fields and the buttons lie in front of every drawn control.
             {.name = QStringLiteral("Text2"),
              .kind = Kind::Field,
              .place = {612, 4572, 6528, 252},
@@ -445,8 +491,6 @@ Control::Table Runcstfrm::table()
              .text = QStringLiteral("C&LEAR"),
              .click = run(&Runcstfrm::Command2_Click)},
         };
-        rows.insert(rows.end(), front.begin(), front.end());
-        return rows;
     }();
-    return all;
+    return rows;
 }

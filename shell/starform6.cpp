@@ -28,7 +28,8 @@ const Control::WindowRow &StarForm6::windowRow()
                                   .ground = Palette::White,
                                   .placement = Placement::Centred,
                                   .programIcon = true,
-                                  .deleteOnClose = true};
+                                  .deleteOnClose = true,
+                                  .tabOrder = {QStringLiteral("Command1")}};
     return window;
 }
 
@@ -64,6 +65,7 @@ StarForm6::StarForm6(std::function<void()> openMainWindow)
 {
     apply(windowRow(), this);
     const Controls controls = build(table(), this, this);
+    applyTabOrder(windowRow(), table(), controls);
     // The window's focus is the hidden button's, so the space bar presses it.
     setFocusProxy(controls.get<QPushButton>(QStringLiteral("Command1")));
 

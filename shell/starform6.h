@@ -1,8 +1,8 @@
 #pragma once
 
-//   Label1      version, on the picture
-//   Command1    hidden button, out of sight, that holds the focus
-//   DialogFrame the window's raised edge
+//   Label1       version, on the picture
+//   Command1     hidden button, out of sight, that holds the focus
+//   DialogFrame  the window's raised edge
 //
 // The splash window shown at start-up. It counts the ticks of a one-second timer
 // from its latest activation and on the sixth, or at a click or the space bar,
@@ -10,9 +10,9 @@
 // itself.
 //
 //   activation -> Form_Activate (StarCount := 0)
-//   tick       -> Timer1_Timer  (StarCount + 1; past 5: end)
-//   click      -> Form_Click    (end)
-//   space      -> Command1_Click, the hidden focused button (end)
+//   tick        -> Timer1_Timer  (StarCount + 1; past 5: end)
+//   click       -> Form_Click    (end)
+//   space       -> Command1_Click, the hidden focused button (end)
 //
 // Not in the table, being no controls: the picture, painted as the window's ground
 // (paintEvent); the timer, Timer1, and the window's focus handed to Command1 (the
