@@ -39,19 +39,17 @@ const Action NameTheRune{.gesture = Gesture::DoubleClick,
 // A subject icon of the bar, its picture and name taken from the list of subject icons.
 Row subjectIcon(const char *control, Twips place, PictureSize size = PictureSize::Own)
 {
-    const SubjectIcon *icon = SubjectIcons::shownBy(control);
-    if (!icon)
-        qFatal("subjectIcon: %s shows no subject icon", control);
-    const QString subject = QString::fromLatin1(icon->subject).trimmed();
-    return {.name = QString::fromLatin1(icon->control),
+    const SubjectIcon &icon = SubjectIcons::shownBy(control);
+    const QString subject = QString::fromLatin1(icon.subject).trimmed();
+    return {.name = QString::fromLatin1(icon.control),
             .kind = Kind::Picture,
             .place = place,
             .look = {.pictureSize = size},
-            .picture = SubjectIcons::resource(QString::fromLatin1(icon->picture)),
+            .picture = SubjectIcons::resource(QString::fromLatin1(icon.picture)),
             .accessibleName = QStringLiteral("Subject icon ") + subject,
             .action = {.gesture = Gesture::Click,
                        .description = QStringLiteral("Choose the subject ") + subject},
-            .click = run(&Runcstfrm::SubjectIcon_Click, icon->control)};
+            .click = run(&Runcstfrm::SubjectIcon_Click, icon.control)};
 }
 
 // A stone, at its start place.
@@ -416,10 +414,7 @@ Control::Table Runcstfrm::table()
              .font = Bold,
              .pointer = Pointer::IBeam,
              .shows = &DisplayState::subject,
-             .typed =
-                 [](QWidget *window, const QString &text) {
-                     static_cast<Runcstfrm *>(window)->m_state.subject = text;
-                 }},
+             .typed = run(&Runcstfrm::Text10_Change)},
             {.name = QStringLiteral("Command1"),
              .kind = Kind::CommandButton,
              .place = {6012, 3960, 1128, 372},
