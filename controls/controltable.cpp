@@ -69,7 +69,7 @@ QWidget *make(const Row &row, QWidget *parent)
             picture->setOwnPicture(row.picture);
         return picture;
     }
-    case Kind::Field:
+    case Kind::DisplayField:
         return new DisplayField(name, place, face, orBlack(row.look.text), row.look.ground, parent);
     case Kind::SubjectBox:
         return new SubjectBox(name, place, face, orBlack(row.look.text), row.look.ground, parent);
@@ -86,7 +86,7 @@ QWidget *make(const Row &row, QWidget *parent)
         button->setAutoDefault(true);
         return button;
     }
-    case Kind::Frame:
+    case Kind::DialogFrame:
         return new DialogFrame(name, parent);
     }
     return nullptr;
@@ -381,7 +381,7 @@ void show(Table table, const Controls &controls, const DisplayState &state)
             if (field->text() != text) {
                 field->setText(text);
                 // The blackboard shows each reading from its start.
-                if (row.kind == Kind::Field)
+                if (row.kind == Kind::DisplayField)
                     field->setCursorPosition(0);
             }
             continue;

@@ -47,11 +47,11 @@ enum class Kind {
     Caption,         // a text (Caption)
     MnemonicCaption, // a text whose '&' marks underline the next letter (MnemonicCaption)
     Picture,         // a picture (PictureControl)
-    Field,           // a read-only text field of the blackboard (DisplayField)
+    DisplayField,    // a read-only text field of the blackboard (DisplayField)
     SubjectBox,      // the text box the subject is typed into (SubjectBox)
     CommandButton,   // a button of the window's commands (CommandButton)
     PushButton,      // a plain button, such as OK or a closer out of sight (QPushButton)
-    Frame,           // the window's own raised edge over its outermost pixels (DialogFrame)
+    DialogFrame,     // the window's own raised edge over its outermost pixels (DialogFrame)
 };
 
 // A caption's or a shape's border, as the shape names it. A caption knows only Single, a
@@ -268,7 +268,7 @@ void apply(const WindowRow &window, QWidget *widget);
 inline Row dialogFrameRow()
 {
     return {.name = QStringLiteral("DialogFrame"),
-            .kind = Kind::Frame,
+            .kind = Kind::DialogFrame,
             .place = {},
             .decoration = true};
 }
