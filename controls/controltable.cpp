@@ -133,8 +133,8 @@ QString windowName(const QWidget *window)
 // A handler is a member function of a window class: wired to a window of another class it
 // would run on the wrong object, so that stops the program before any window shows.
 template <typename... Arguments>
-void checkWindow(const HandlerOf<Arguments...> &handler, const QWidget *window,
-                 const char *builder, const QString &control)
+void checkWindow(const HandlerOf<Arguments...> &handler, const QWidget *window, const char *builder,
+                 const QString &control)
 {
     if (handler && !window->metaObject()->inherits(handler.windowClass))
         qFatal("%s: %s: %s runs a handler of %s, not of %s", builder,
@@ -271,8 +271,7 @@ void tieLabels(Table table, const Controls &controls, const QWidget *window)
         QWidget *named = controls.find(row.labelFor);
         if (!named)
             qFatal("Control::build: %s: %s names %s, which has no row",
-                   qPrintable(windowName(window)), qPrintable(row.name),
-                   qPrintable(row.labelFor));
+                   qPrintable(windowName(window)), qPrintable(row.name), qPrintable(row.labelFor));
         if (auto *caption = qobject_cast<QLabel *>(label)) {
             caption->setBuddy(named);
         } else {

@@ -121,8 +121,7 @@ struct Font
 // control lies on, made by run(), with the class of window it is a member of. build() and
 // buildMenus() hold that class to the window they are given, and stop the program at start-up
 // if the window is not one, so a handler never runs on a window of another class.
-template <typename... Arguments>
-struct HandlerOf
+template <typename... Arguments> struct HandlerOf
 {
     const QMetaObject *windowClass = nullptr;
     std::function<void(QWidget *window, Arguments...)> call = {};
@@ -135,8 +134,7 @@ using Handler = HandlerOf<>;
 using TextHandler = HandlerOf<const QString &>;
 
 //   .click = run(&Runcstfrm::Command1_Click)
-template <typename Window>
-Handler run(void (Window::*handler)())
+template <typename Window> Handler run(void (Window::*handler)())
 {
     return {&Window::staticMetaObject,
             [handler](QWidget *window) { (static_cast<Window *>(window)->*handler)(); }};
@@ -152,8 +150,7 @@ Handler run(void (Window::*handler)(Argument), std::type_identity_t<Argument> ar
 }
 
 //   .typed = run(&Runcstfrm::Text10_Change)
-template <typename Window>
-TextHandler run(void (Window::*handler)(const QString &))
+template <typename Window> TextHandler run(void (Window::*handler)(const QString &))
 {
     return {&Window::staticMetaObject, [handler](QWidget *window, const QString &text) {
                 (static_cast<Window *>(window)->*handler)(text);

@@ -10,8 +10,8 @@ class WindowKey : public QAction
 {
     Q_OBJECT
 public:
-    WindowKey(const QString &name, const QString &caption, const QKeySequence &key,
-              QWidget *window, QObject *parent);
+    WindowKey(const QString &name, const QString &caption, const QKeySequence &key, QWidget *window,
+              QObject *parent);
 
 protected:
     bool event(QEvent *event) override;

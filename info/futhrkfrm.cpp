@@ -5,7 +5,6 @@
 #include "info/chartspots.h"
 #include "runes/facetable.h"
 
-
 #include <vector>
 
 using namespace Control;

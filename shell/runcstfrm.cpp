@@ -91,8 +91,7 @@ void Runcstfrm::buildControls()
     // (see Catalogue::hold).
     for (int face = 1; face <= FaceCount; ++face)
         m_controls.get<PictureControl>(holderName(face))->setPicture(m_catalogue.facePicture(face));
-    m_controls.get<PictureControl>("Image30")
-        ->setPicture(m_catalogue.faceDownPicture());
+    m_controls.get<PictureControl>("Image30")->setPicture(m_catalogue.faceDownPicture());
 }
 
 void Runcstfrm::render()

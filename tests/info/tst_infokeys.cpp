@@ -130,8 +130,8 @@ private Q_SLOTS:
             {QKeySequence(Qt::CTRL | Qt::Key_3), "Image29Key"},
             {QKeySequence(Qt::Key_Escape), ""},
         };
-        for (const char *focus : {"Text10", "Command1", "Command4", "Command3", "Command2",
-                                  "nothing"}) {
+        for (const char *focus :
+             {"Text10", "Command1", "Command4", "Command3", "Command2", "nothing"}) {
             for (const auto &[sequence, command] : keys)
                 QTest::addRow("%s %s", focus, qPrintable(sequence.toString()))
                     << QString::fromLatin1(focus) << sequence << QString::fromLatin1(command);

@@ -96,8 +96,9 @@ int runCase(const QStringList &arguments)
     }
     if (what == QLatin1String("--row")) {
         // --row <window> <row>
-        std::printf("found %s\n",
-                    qPrintable(Control::row(windowCalled(arguments[1]).table(), arguments[2]).name));
+        std::printf(
+            "found %s\n",
+            qPrintable(Control::row(windowCalled(arguments[1]).table(), arguments[2]).name));
         return 0;
     }
     if (what == QLatin1String("--icon")) {

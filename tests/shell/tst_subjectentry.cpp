@@ -144,14 +144,12 @@ private Q_SLOTS:
             << QKeySequence(Qt::CTRL | Qt::Key_X) << QKeySequence(Qt::CTRL | Qt::Key_X) << 1
             << "HOME";
         QTest::newRow("Exit on Ctrl+Q, Ctrl+X cuts")
-            << QKeySequence(Qt::CTRL | Qt::Key_Q) << QKeySequence(Qt::CTRL | Qt::Key_X) << 0
-            << "";
+            << QKeySequence(Qt::CTRL | Qt::Key_Q) << QKeySequence(Qt::CTRL | Qt::Key_X) << 0 << "";
         QTest::newRow("Exit on Ctrl+Q, Ctrl+Q")
             << QKeySequence(Qt::CTRL | Qt::Key_Q) << QKeySequence(Qt::CTRL | Qt::Key_Q) << 1
             << "HOME";
         QTest::newRow("Exit on Backspace, Backspace")
-            << QKeySequence(Qt::Key_Backspace) << QKeySequence(Qt::Key_Backspace) << 1
-            << "HOME";
+            << QKeySequence(Qt::Key_Backspace) << QKeySequence(Qt::Key_Backspace) << 1 << "HOME";
     }
     void exitKeyPassesTheBox()
     {
