@@ -13,9 +13,9 @@
 #include "controls/programicon.h"
 #include "controls/subjectbox.h"
 #include "controls/twips.h"
+#include "controls/windowkey.h"
 #include "controls/windowplace.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,10 +45,7 @@ Caption::Look captionLook(const Look &look)
 
 Shape::Look shapeLook(const Look &look)
 {
-    const Shape::Border border = look.border == Border::None     ? Shape::Border::None
-                                 : look.border == Border::Dotted ? Shape::Border::Dotted
-                                                                 : Shape::Border::Solid;
-    return {look.fill, look.ground, border, orBlack(look.borderColour), look.borderWidth};
+    return {look.fill, look.ground, look.border, orBlack(look.borderColour), look.borderWidth};
 }
 
 QWidget *make(const Row &row, QWidget *parent)
@@ -67,15 +64,12 @@ QWidget *make(const Row &row, QWidget *parent)
     case Kind::MnemonicCaption:
         return new MnemonicCaption(name, place, face, captionLook(row.look), parent);
     case Kind::Picture: {
-        auto *picture = new PictureControl(name, place, parent,
-                                           row.look.pictureSize == PictureSize::Stretch
-                                               ? PictureControl::Size::Stretch
-                                               : PictureControl::Size::Own);
+        auto *picture = new PictureControl(name, place, parent, row.look.pictureSize);
         if (!row.picture.isEmpty())
             picture->setOwnPicture(row.picture);
         return picture;
     }
-    case Kind::Field:
+    case Kind::DisplayField:
         return new DisplayField(name, place, face, orBlack(row.look.text), row.look.ground, parent);
     case Kind::SubjectBox:
         return new SubjectBox(name, place, face, orBlack(row.look.text), row.look.ground, parent);
@@ -92,7 +86,7 @@ QWidget *make(const Row &row, QWidget *parent)
         button->setAutoDefault(true);
         return button;
     }
-    case Kind::Frame:
+    case Kind::DialogFrame:
         return new DialogFrame(name, parent);
     }
     return nullptr;
@@ -136,6 +130,18 @@ QString windowName(const QWidget *window)
                                           : window->objectName();
 }
 
+// A handler is a member function of a window class: wired to a window of another class it
+// would run on the wrong object, so that stops the program before any window shows.
+template <typename... Arguments>
+void checkWindow(const HandlerOf<Arguments...> &handler, const QWidget *window, const char *builder,
+                 const QString &control)
+{
+    if (handler && !window->metaObject()->inherits(handler.windowClass))
+        qFatal("%s: %s: %s runs a handler of %s, not of %s", builder,
+               qPrintable(windowName(window)), qPrintable(control),
+               handler.windowClass->className(), window->metaObject()->className());
+}
+
 // Runs `handler` on `window` whenever `widget` sends `signal`.
 template <typename Widget, typename Signal>
 void wire(QWidget *widget, Signal signal, QWidget *window, const Handler &handler)
@@ -144,47 +150,81 @@ void wire(QWidget *widget, Signal signal, QWidget *window, const Handler &handle
                      [window, handler] { handler(window); });
 }
 
-void wireClicks(const Row &row, QWidget *widget, QWidget *window)
+void wireClick(const Row &row, QWidget *widget, QWidget *window)
 {
-    if (row.click) {
-        if (qobject_cast<QPushButton *>(widget))
-            wire<QPushButton>(widget, &QPushButton::clicked, window, row.click);
-        else if (qobject_cast<Caption *>(widget))
-            wire<Caption>(widget, &Caption::clicked, window, row.click);
-        else if (qobject_cast<PictureControl *>(widget))
-            wire<PictureControl>(widget, &PictureControl::clicked, window, row.click);
-        else if (qobject_cast<DisplayField *>(widget))
-            wire<DisplayField>(widget, &DisplayField::clicked, window, row.click);
-        else
-            qFatal("Control::build: %s: %s does not tell its clicks",
-                   qPrintable(windowName(window)), qPrintable(row.name));
-    }
-    if (row.doubleClick) {
-        if (qobject_cast<Caption *>(widget))
-            wire<Caption>(widget, &Caption::doubleClicked, window, row.doubleClick);
-        else if (qobject_cast<PictureControl *>(widget))
-            wire<PictureControl>(widget, &PictureControl::doubleClicked, window, row.doubleClick);
-        else
-            qFatal("Control::build: %s: %s does not tell its double-clicks",
-                   qPrintable(windowName(window)), qPrintable(row.name));
-    }
-    if (row.typed) {
-        auto *box = qobject_cast<QLineEdit *>(widget);
-        if (!box)
-            qFatal("Control::build: %s: %s cannot be typed into", qPrintable(windowName(window)),
-                   qPrintable(row.name));
-        QObject::connect(box, &QLineEdit::textChanged, window,
-                         [window, typed = row.typed](const QString &text) { typed(window, text); });
-    }
+    if (qobject_cast<QPushButton *>(widget))
+        wire<QPushButton>(widget, &QPushButton::clicked, window, row.click);
+    else if (qobject_cast<Caption *>(widget))
+        wire<Caption>(widget, &Caption::clicked, window, row.click);
+    else if (qobject_cast<PictureControl *>(widget))
+        wire<PictureControl>(widget, &PictureControl::clicked, window, row.click);
+    else if (qobject_cast<DisplayField *>(widget))
+        wire<DisplayField>(widget, &DisplayField::clicked, window, row.click);
+    else
+        qFatal("Control::build: %s: %s does not tell its clicks", qPrintable(windowName(window)),
+               qPrintable(row.name));
 }
 
-void addShortcut(QWidget *window, QAction *action, const QKeySequence &shortcut,
-                 const Handler &handler)
+void wireDoubleClick(const Row &row, QWidget *widget, QWidget *window)
 {
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    window->addAction(action);
-    QObject::connect(action, &QAction::triggered, window, [window, handler] { handler(window); });
+    if (qobject_cast<Caption *>(widget))
+        wire<Caption>(widget, &Caption::doubleClicked, window, row.doubleClick);
+    else if (qobject_cast<PictureControl *>(widget))
+        wire<PictureControl>(widget, &PictureControl::doubleClicked, window, row.doubleClick);
+    else
+        qFatal("Control::build: %s: %s does not tell its double-clicks",
+               qPrintable(windowName(window)), qPrintable(row.name));
+}
+
+void wireTyping(const Row &row, QWidget *widget, QWidget *window)
+{
+    auto *box = qobject_cast<QLineEdit *>(widget);
+    if (!box)
+        qFatal("Control::build: %s: %s cannot be typed into", qPrintable(windowName(window)),
+               qPrintable(row.name));
+    QObject::connect(box, &QLineEdit::textChanged, window,
+                     [window, typed = row.typed](const QString &text) { typed(window, text); });
+}
+
+// Its click, double-click and typing run their handlers on `window`.
+void wireHandlers(const Row &row, QWidget *widget, QWidget *window)
+{
+    for (const Handler *handler : {&row.click, &row.doubleClick})
+        checkWindow(*handler, window, "Control::build", row.name);
+    checkWindow(row.typed, window, "Control::build", row.name);
+    if (row.click)
+        wireClick(row, widget, window);
+    if (row.doubleClick)
+        wireDoubleClick(row, widget, window);
+    if (row.typed)
+        wireTyping(row, widget, window);
+}
+
+// Its key does what its action does, from anywhere in the window.
+void addKey(const Row &row, QWidget *window)
+{
+    if (row.key.isEmpty())
+        return;
+    const Handler &press = row.action.gesture == Gesture::DoubleClick ? row.doubleClick : row.click;
+    if (!press)
+        qFatal("Control::build: %s: %s has a key but nothing for it to do",
+               qPrintable(windowName(window)), qPrintable(row.name));
+    auto *key = new WindowKey(row.name + QStringLiteral("Key"), {}, row.key, window, window);
+    QObject::connect(key, &QAction::triggered, window, [window, press] { press(window); });
+}
+
+// What assistive technology is told of the control. Set before its text or name: setting
+// those announces it, and its accessible interface is made then.
+void expose(const Row &row, QWidget *widget)
+{
+    if (row.decoration || row.hidden)
+        widget->setProperty(UnexposedProperty, true);
+    if (row.role != QAccessible::NoRole)
+        widget->setProperty(RoleProperty, int(row.role));
+    if (row.action.gesture != Gesture::None) {
+        widget->setProperty(ActionProperty, int(row.action.gesture));
+        widget->setProperty(ActionDescriptionProperty, row.action.description);
+    }
 }
 
 // The caption's capitals, which rise above its face's ascent, are given room above.
@@ -196,24 +236,77 @@ void makeRoomAboveCapitals(QLabel *caption)
         caption->setContentsMargins(0, rise, 0, 0);
 }
 
+// Its text, tooltip, pointer, names, and whether it is shown and takes clicks.
+void setTextAndLook(const Row &row, QWidget *widget)
+{
+    if (row.kind == Kind::Caption || row.kind == Kind::MnemonicCaption) {
+        auto *caption = static_cast<QLabel *>(widget);
+        caption->setText(row.text);
+        if (row.look.roomAboveCapitals)
+            makeRoomAboveCapitals(caption);
+    }
+    if (!row.toolTip.isEmpty())
+        widget->setToolTip(row.toolTip);
+    setPointer(widget, row.pointer);
+    // A caption that shows the state is named by show(), after what it shows; a text
+    // field's text is its value, so its name stays as the row gives it.
+    if (!row.accessibleName.isEmpty() && !(row.shows && qobject_cast<QLabel *>(widget)))
+        widget->setAccessibleName(row.accessibleName);
+    if (!row.description.isEmpty())
+        widget->setAccessibleDescription(row.description);
+    if (row.hidden)
+        widget->hide();
+    if (row.clickThrough)
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// A caption is tied to what it names as its buddy; any other control both ways, through
+// properties that the accessibility code reads.
+void tieLabels(Table table, const Controls &controls, const QWidget *window)
+{
+    for (const Row &row : table) {
+        if (row.labelFor.isEmpty())
+            continue;
+        QWidget *label = controls.find(row.name);
+        QWidget *named = controls.find(row.labelFor);
+        if (!named)
+            qFatal("Control::build: %s: %s names %s, which has no row",
+                   qPrintable(windowName(window)), qPrintable(row.name), qPrintable(row.labelFor));
+        if (auto *caption = qobject_cast<QLabel *>(label)) {
+            caption->setBuddy(named);
+        } else {
+            label->setProperty(LabelForProperty, QVariant::fromValue<QObject *>(named));
+            named->setProperty(LabelledByProperty, QVariant::fromValue<QObject *>(label));
+        }
+    }
+}
+
+void focusFirst(Table table, const Controls &controls)
+{
+    for (const Row &row : table) {
+        if (row.focused)
+            controls.find(row.name)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 } // namespace
 
-QWidget *Controls::find(const QString &name) const
+QWidget *Controls::find(QAnyStringView name) const
 {
     const auto found = m_widgets.find(name);
     return found == m_widgets.end() ? nullptr : found->second;
 }
 
-void Controls::missing(const QString &name) const
+void Controls::missing(QAnyStringView name) const
 {
     qFatal("Controls::get: %s has no control \"%s\"", qPrintable(windowName(m_window)),
-           qPrintable(name));
+           qPrintable(name.toString()));
 }
 
-void Controls::wrongKind(const QString &name, const QWidget *found, const char *wanted) const
+void Controls::wrongKind(QAnyStringView name, const QWidget *found, const char *wanted) const
 {
     qFatal("Controls::get: %s: \"%s\" is a %s, not a %s", qPrintable(windowName(m_window)),
-           qPrintable(name), found->metaObject()->className(), wanted);
+           qPrintable(name.toString()), found->metaObject()->className(), wanted);
 }
 
 void apply(const WindowRow &window, QWidget *widget)
@@ -265,62 +358,14 @@ Controls build(Table table, QWidget *parent, QWidget *window)
     controls.setWindow(window);
     for (const Row &row : table) {
         QWidget *widget = make(row, parent);
-        // What assistive technology is told of the control is set before its text or name:
-        // setting those announces it, and its accessible interface is made then.
-        if (row.decoration || row.hidden)
-            widget->setProperty(UnexposedProperty, true);
-        if (row.role != QAccessible::NoRole)
-            widget->setProperty(RoleProperty, int(row.role));
-        if (row.action.gesture != Gesture::None) {
-            widget->setProperty(ActionProperty, int(row.action.gesture));
-            widget->setProperty(ActionDescriptionProperty, row.action.description);
-        }
-        if (row.kind == Kind::Caption || row.kind == Kind::MnemonicCaption) {
-            auto *caption = static_cast<QLabel *>(widget);
-            caption->setText(row.text);
-            if (row.look.roomAboveCapitals)
-                makeRoomAboveCapitals(caption);
-        }
-        if (!row.toolTip.isEmpty())
-            widget->setToolTip(row.toolTip);
-        setPointer(widget, row.pointer);
-        // A caption that shows the state is named by show(), after what it shows; a text
-        // field's text is its value, so its name stays as the row gives it.
-        if (!row.accessibleName.isEmpty() && !(row.shows && qobject_cast<QLabel *>(widget)))
-            widget->setAccessibleName(row.accessibleName);
-        if (!row.description.isEmpty())
-            widget->setAccessibleDescription(row.description);
-        if (row.hidden)
-            widget->hide();
-        if (row.clickThrough)
-            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        wireClicks(row, widget, window);
-        if (!row.key.isEmpty()) {
-            const Handler &press =
-                row.action.gesture == Gesture::DoubleClick ? row.doubleClick : row.click;
-            auto *action = new QAction(window);
-            action->setObjectName(row.name + QStringLiteral("Key"));
-            addShortcut(window, action, row.key, press);
-        }
+        expose(row, widget);
+        setTextAndLook(row, widget);
+        wireHandlers(row, widget, window);
+        addKey(row, window);
         controls.add(row.name, widget);
     }
-    for (const Row &row : table) {
-        if (row.focused)
-            controls.find(row.name)->setFocus(Qt::OtherFocusReason);
-        if (row.labelFor.isEmpty())
-            continue;
-        QWidget *label = controls.find(row.name);
-        QWidget *named = controls.find(row.labelFor);
-        if (!named)
-            qFatal("Control::build: %s names %s, which has no row", qPrintable(row.name),
-                   qPrintable(row.labelFor));
-        if (auto *caption = qobject_cast<QLabel *>(label)) {
-            caption->setBuddy(named);
-        } else {
-            label->setProperty(LabelForProperty, QVariant::fromValue<QObject *>(named));
-            named->setProperty(LabelledByProperty, QVariant::fromValue<QObject *>(label));
-        }
-    }
+    tieLabels(table, controls, window);
+    focusFirst(table, controls);
     return controls;
 }
 
@@ -359,7 +404,7 @@ void show(Table table, const Controls &controls, const DisplayState &state)
             if (field->text() != text) {
                 field->setText(text);
                 // The blackboard shows each reading from its start.
-                if (row.kind == Kind::Field)
+                if (row.kind == Kind::DisplayField)
                     field->setCursorPosition(0);
             }
             continue;
@@ -373,18 +418,19 @@ void show(Table table, const Controls &controls, const DisplayState &state)
     }
 }
 
-const Row *row(Table table, const QString &name)
+const Row &row(Table table, QAnyStringView name)
 {
     for (const Row &candidate : table) {
         if (candidate.name == name)
-            return &candidate;
+            return candidate;
     }
-    return nullptr;
+    qFatal("Control::row: no row \"%s\"", qPrintable(name.toString()));
 }
 
 void buildMenus(MenuTable menus, QMenuBar *bar, QWidget *window)
 {
     bar->setAccessibleName(QStringLiteral("Menu bar"));
+    QList<QKeySequence> shortcuts;
     for (const Menu &menu : menus) {
         QMenu *entry = bar->addMenu(menu.caption);
         entry->setObjectName(menu.name);
@@ -392,13 +438,22 @@ void buildMenus(MenuTable menus, QMenuBar *bar, QWidget *window)
         // Each menu is named by its caption, as its entry in the bar reads.
         entry->setAccessibleName(QString(menu.caption).remove(QLatin1Char('&')));
         for (const MenuCommand &command : menu.commands) {
-            QAction *action =
-                command.handler ? entry->addAction(command.caption) : entry->addSeparator();
-            action->setObjectName(command.name);
-            if (command.handler)
-                addShortcut(window, action, command.shortcut, command.handler);
+            if (!command.handler) {
+                entry->addSeparator()->setObjectName(command.name);
+                continue;
+            }
+            checkWindow(command.handler, window, "Control::buildMenus", command.name);
+            auto *action =
+                new WindowKey(command.name, command.caption, command.shortcut, window, entry);
+            entry->addAction(action);
+            QObject::connect(action, &QAction::triggered, window,
+                             [window, handler = command.handler] { handler(window); });
+            if (!command.shortcut.isEmpty())
+                shortcuts << command.shortcut;
         }
     }
+    for (SubjectBox *box : window->findChildren<SubjectBox *>())
+        box->letThrough(shortcuts);
 }
 
 } // namespace Control

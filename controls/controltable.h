@@ -21,10 +21,12 @@
 //    .accessibleName = "Title line", .shows = &DisplayState::title,
 //    .doubleClick = run(&Runcstfrm::Label1_DblClick)}
 
+#include "controls/picturecontrol.h"
 #include "controls/shape.h"
 #include "core/displaystate.h"
 
 #include <QAccessible>
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QKeySequence>
@@ -50,22 +52,23 @@ enum class Kind {
     Caption,         // a text (Caption)
     MnemonicCaption, // a text whose '&' marks underline the next letter (MnemonicCaption)
     Picture,         // a picture (PictureControl)
-    Field,           // a read-only text field of the blackboard (DisplayField)
+    DisplayField,    // a read-only text field of the blackboard (DisplayField)
     SubjectBox,      // the text box the subject is typed into (SubjectBox)
     CommandButton,   // a button of the window's commands (CommandButton)
     PushButton,      // a plain button, such as OK or a closer out of sight (QPushButton)
-    Frame,           // the window's own raised edge over its outermost pixels (DialogFrame)
+    DialogFrame,     // the window's own raised edge over its outermost pixels (DialogFrame)
 };
 
-// A caption's or a shape's border. A caption knows only Single, a black line one pixel
-// wide; a shape draws it in its own colour and width.
-enum class Border { None, Single, Dotted };
+// A caption's or a shape's border, as the shape names it. A caption knows only Single, a
+// black line one pixel wide; a shape draws it in its own colour and width.
+using Border = Shape::Border;
 
 // What the mouse pointer looks like over the control (or a window's ground). Icon: the
 // small square within a square of controls/cursors.h.
 enum class Pointer { Inherited, Cross, WhatsThis, IBeam, Icon };
 
-enum class PictureSize { Own, Stretch };
+// A picture at its own size, or stretched over its control, as the control names it.
+using PictureSize = PictureControl::Size;
 
 // A click or a double-click on a control that does something, offered to assistive
 // technology as the control's Press action for whoever cannot use the mouse. The action
@@ -119,20 +122,44 @@ struct Font
     bool underline = false;
 };
 
-// What a control's click, double-click or key runs: a handler of the window the control lies
-// on, which it is given. run() makes one of a member function of the window.
-using Handler = std::function<void(QWidget *window)>;
-// What typing into a text box runs, given the window and the box's new text.
-using TextHandler = std::function<void(QWidget *window, const QString &text)>;
+// What a control's click, double-click or key runs: a member function of the window the
+// control lies on, made by run(), with the class of window it is a member of. build() and
+// buildMenus() hold that class to the window they are given, and stop the program at start-up
+// if the window is not one, so a handler never runs on a window of another class.
+template <typename... Arguments> struct HandlerOf
+{
+    const QMetaObject *windowClass = nullptr;
+    std::function<void(QWidget *window, Arguments...)> call = {};
+
+    explicit operator bool() const { return bool(call); }
+    void operator()(QWidget *window, Arguments... arguments) const { call(window, arguments...); }
+};
+using Handler = HandlerOf<>;
+// What typing into a text box runs, given the box's new text.
+using TextHandler = HandlerOf<const QString &>;
 
 //   .click = run(&Runcstfrm::Command1_Click)
-//   .click = run(&Futhrkfrm::Image2_Click, 21)
-template <typename Window, typename... Parameters>
-Handler run(void (Window::*handler)(Parameters...), std::type_identity_t<Parameters>... arguments)
+template <typename Window> Handler run(void (Window::*handler)())
 {
-    return [handler, arguments...](QWidget *window) {
-        (static_cast<Window *>(window)->*handler)(arguments...);
-    };
+    return {&Window::staticMetaObject,
+            [handler](QWidget *window) { (static_cast<Window *>(window)->*handler)(); }};
+}
+
+//   .click = run(&Futhrkfrm::Image2_Click, 21)
+template <typename Window, typename Argument>
+Handler run(void (Window::*handler)(Argument), std::type_identity_t<Argument> argument)
+{
+    return {&Window::staticMetaObject, [handler, argument](QWidget *window) {
+                (static_cast<Window *>(window)->*handler)(argument);
+            }};
+}
+
+//   .typed = run(&Runcstfrm::Text10_Change)
+template <typename Window> TextHandler run(void (Window::*handler)(const QString &))
+{
+    return {&Window::staticMetaObject, [handler](QWidget *window, const QString &text) {
+                (static_cast<Window *>(window)->*handler)(text);
+            }};
 }
 
 struct Row
@@ -180,8 +207,9 @@ struct Row
     Handler doubleClick = {};
     // What typing into it runs (a subject box).
     TextHandler typed = {};
-    // A key that does, anywhere in the window, what the control's action does: an action of
-    // the window called after the control ("Image27Key").
+    // A key that does, anywhere in the window, what the control's action does (its
+    // double-click if that is its action, else its click): an action of the window called
+    // after the control ("Image27Key"), a window shortcut (see buildMenus()).
     QKeySequence key = {};
 };
 
@@ -246,7 +274,7 @@ void apply(const WindowRow &window, QWidget *widget);
 inline Row dialogFrameRow()
 {
     return {.name = QStringLiteral("DialogFrame"),
-            .kind = Kind::Frame,
+            .kind = Kind::DialogFrame,
             .place = {},
             .decoration = true};
 }
@@ -270,8 +298,9 @@ class Controls
 public:
     // The control called `name`, as the kind its row gives. A name without a row, or the
     // wrong kind, is a programming error: it stops the program at once, in every build,
-    // naming the window and the control.
-    template <typename Widget> Widget *get(const QString &name) const
+    // naming the window and the control. The name is looked up as it is given (a literal,
+    // a QString), never copied.
+    template <typename Widget> Widget *get(QAnyStringView name) const
     {
         QWidget *found = find(name);
         if (!found)
@@ -282,18 +311,28 @@ public:
         return widget;
     }
     // The control called `name`, or null.
-    QWidget *find(const QString &name) const;
+    QWidget *find(QAnyStringView name) const;
 
     void add(const QString &name, QWidget *widget) { m_widgets[name] = widget; }
     // The window the controls lie on, named in what get() says when it stops the program.
     void setWindow(const QWidget *window) { m_window = window; }
 
 private:
-    [[noreturn]] void missing(const QString &name) const;
-    [[noreturn]] void wrongKind(const QString &name, const QWidget *found,
+    [[noreturn]] void missing(QAnyStringView name) const;
+    [[noreturn]] void wrongKind(QAnyStringView name, const QWidget *found,
                                 const char *wanted) const;
 
-    std::map<QString, QWidget *> m_widgets;
+    // Ordered by the names' text, whatever string class holds them, so that a name is looked
+    // up without making a QString of it.
+    struct ByName
+    {
+        using is_transparent = void;
+        bool operator()(QAnyStringView a, QAnyStringView b) const
+        {
+            return QAnyStringView::compare(a, b) < 0;
+        }
+    };
+    std::map<QString, QWidget *, ByName> m_widgets;
     const QWidget *m_window = nullptr;
 };
 
@@ -304,7 +343,8 @@ QFont font(const Font &font, const QFont &fallback);
 // the ones before it), with its place, look, font, text, tooltip, pointer, picture, accessible
 // name, role and action; a decoration, or a control never shown, is kept from assistive
 // technology. Its click, double-click, typing and key run their handlers on `window` (the
-// window `parent` is, or lies on).
+// window `parent` is, or lies on); a handler that is not a member of `window`'s class stops
+// the program, naming the window and the control.
 Controls build(Table table, QWidget *parent, QWidget *window);
 
 // Sets the Tab order of `window` on the controls made from `table`. A control of the table
@@ -314,16 +354,23 @@ Controls build(Table table, QWidget *parent, QWidget *window);
 void applyTabOrder(const WindowRow &window, Table table, const Controls &controls);
 
 // Makes the menus of `menus` on `bar`, each command an action of `window` that runs its
-// handler on `window`. The rows' keys and the menus' shortcuts work while any of the
-// window's controls has the focus, and never from the windows it owns (a window shortcut
-// would).
+// handler on `window`. The menus' shortcuts pass through the window's subject box, whose
+// own editing keys yield to them.
+//
+// Every key of a window, a menu's shortcut or a row's key, is a window shortcut (Qt's
+// shortcut map matches it whichever control has the focus, and with none), which runs
+// only while its own window is active: Qt lets a window's shortcuts through from the tool
+// windows it owns (About, the chart, the Runes and Runemal page), where they do nothing.
+// A handler that is not a member of `window`'s class stops the program, naming the window
+// and the command.
 void buildMenus(MenuTable menus, QMenuBar *bar, QWidget *window);
 
 // Shows `state` on the controls that show a member of it, and names them after what they
 // show. A text and a name are set only when they change, so each change is announced once.
 void show(Table table, const Controls &controls, const DisplayState &state);
 
-// The row called `name`, or null.
-const Row *row(Table table, const QString &name);
+// The row called `name`. A name without a row is a programming error: it stops the program
+// at once, in every build, naming the row.
+const Row &row(Table table, QAnyStringView name);
 
 } // namespace Control

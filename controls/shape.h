@@ -10,13 +10,14 @@ class Shape : public QWidget
     Q_OBJECT
 public:
     enum class Fill { Transparent, Solid, HorizontalHatch };
-    enum class Border { None, Solid, Dotted };
+    // Single: a line of the border's colour and width all round.
+    enum class Border { None, Single, Dotted };
 
     struct Look
     {
         Fill fill = Fill::Transparent;
         QColor fillColour;
-        Border border = Border::Solid;
+        Border border = Border::Single;
         QColor borderColour = Qt::black;
         int borderWidth = 1;
     };

@@ -2,15 +2,6 @@
 
 #include <QKeyEvent>
 
-namespace {
-
-bool isExitKey(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier;
-}
-
-} // namespace
-
 SubjectBox::SubjectBox(const QString &name, const QRect &place, const QFont &font,
                        const QColor &text, const QColor &ground, QWidget *parent)
     : QLineEdit(parent)
@@ -30,18 +21,10 @@ SubjectBox::SubjectBox(const QString &name, const QRect &place, const QFont &fon
 bool SubjectBox::event(QEvent *event)
 {
     // Not accepting the override hands the key to the shortcut map.
-    if (event->type() == QEvent::ShortcutOverride && isExitKey(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        m_windowKeys.contains(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()))) {
         event->ignore();
         return true;
     }
     return QLineEdit::event(event);
-}
-
-void SubjectBox::keyPressEvent(QKeyEvent *event)
-{
-    if (isExitKey(event)) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 
-// The subject box. It holds the focus nearly all the time, so the menu's Ctrl+X
-// (leave the program) must reach the menu instead of cutting text; cutting stays
-// on the context menu.
+// The subject box. It holds the focus nearly all the time, so its window's menu shortcuts
+// (as buildMenus() gives them) must reach the menus even where the box would take the key
+// for its own editing: Ctrl+X leaves the program instead of cutting text; cutting stays on
+// the context menu.
 class SubjectBox : public QLineEdit
 {
     Q_OBJECT
@@ -12,7 +15,12 @@ public:
     SubjectBox(const QString &name, const QRect &place, const QFont &font, const QColor &text,
                const QColor &ground, QWidget *parent);
 
+    // The keys the box leaves to its window's shortcuts.
+    void letThrough(const QList<QKeySequence> &keys) { m_windowKeys = keys; }
+
 protected:
     bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QList<QKeySequence> m_windowKeys;
 };

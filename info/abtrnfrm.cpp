@@ -6,7 +6,6 @@
 #include "info/credits.h"
 #include "seams/urlopener.h"
 
-#include <QKeyEvent>
 #include <QUrl>
 
 using namespace Control;
@@ -70,14 +69,16 @@ Control::Table Abtrnfrm::table()
          .look = {.text = Palette::BrightGreen, .alignment = centred},
          .font = title,
          .text = QStringLiteral("SKELVANE")},
-        // An empty image over the whole window takes every click the link line does not.
+        // An empty image over the whole window takes every click the link line does not; Escape,
+        // for whoever cannot click, closes the window as a click on it does.
         {.name = QStringLiteral("Image2"),
          .kind = Kind::Picture,
          .place = {-30, -75, 4665, 3540},
          .accessibleName = QStringLiteral("About Skelvane: a click closes it"),
          .action = {.gesture = Gesture::Click,
                     .description = QStringLiteral("Close About Skelvane")},
-         .click = run(&Abtrnfrm::Image2_Click)},
+         .click = run(&Abtrnfrm::Image2_Click),
+         .key = Qt::Key_Escape},
         {.name = QStringLiteral("Label5"),
          .kind = Kind::Caption,
          .place = {105, 2655, 4410, 240},
@@ -109,16 +110,6 @@ QString Abtrnfrm::linkLine()
 void Abtrnfrm::Image2_Click()
 {
     close();
-}
-
-void Abtrnfrm::keyPressEvent(QKeyEvent *event)
-{
-    // The key for whoever cannot click: it closes the window as a click on it does.
-    if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
-        Image2_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void Abtrnfrm::Label5_Click()

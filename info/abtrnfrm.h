@@ -19,7 +19,7 @@ class UrlOpener;
 // The About window: the product's name and version on ruled white paper, and a link
 // line to the product's web page. It has no title bar and no control that takes the
 // focus; any click on it closes it, a click on the link line after asking the system
-// to open the web page. Escape closes it as a click does (keyPressEvent).
+// to open the web page. Escape closes it as a click does (the key of Image2's row).
 class Abtrnfrm : public QWidget
 {
     Q_OBJECT
@@ -39,9 +39,6 @@ public:
 public Q_SLOTS:
     void Image2_Click();
     void Label5_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     UrlOpener &m_opener;

@@ -5,7 +5,6 @@
 #include "info/chartspots.h"
 #include "runes/facetable.h"
 
-#include <QKeyEvent>
 
 using namespace Control;
 
@@ -64,7 +63,9 @@ Control::Table Futhrkfrm::table()
          .accessibleName =
              QStringLiteral("Chart of the 24 Futhark letters as rune stones on a rug"),
          .action = CloseTheChart,
-         .click = run(&Futhrkfrm::Image1_Click)},
+         .click = run(&Futhrkfrm::Image1_Click),
+         // Escape closes the chart as a click on it does, whatever has the focus.
+         .key = Qt::Key_Escape},
         // The hot spots in chart order, row by row (info/chartspots.h).
         hotSpot(0),
         hotSpot(21),
@@ -125,16 +126,6 @@ Futhrkfrm::Futhrkfrm(QWidget *mainWindow)
 void Futhrkfrm::Command1_Click()
 {
     close();
-}
-
-void Futhrkfrm::keyPressEvent(QKeyEvent *event)
-{
-    // Escape, which its closer button passes on, closes the chart as a click on it does.
-    if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
-        Image1_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void Futhrkfrm::Image1_Click()

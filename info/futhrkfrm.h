@@ -14,8 +14,8 @@
 
 // The Futhark chart: the 24 letters as rune stones on a rug. Resting the pointer on a
 // stone names its letter; a click anywhere on the chart, or Space, Enter or Escape,
-// closes it. Escape is the window's own key (keyPressEvent). However it closes (those, or
-// the window manager), the main window comes back to the front (closeEvent).
+// closes it. Escape is the window's own key (the key of Image1's row). However it closes
+// (those, or the window manager), the main window comes back to the front (closeEvent).
 class Futhrkfrm : public QWidget
 {
     Q_OBJECT
@@ -36,7 +36,6 @@ public Q_SLOTS:
     void Image2_Click(int index);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -23,7 +23,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 
 #include <array>
@@ -93,22 +92,7 @@ void Runcstfrm::buildControls()
     // (see Catalogue::hold).
     for (int face = 1; face <= FaceCount; ++face)
         m_controls.get<PictureControl>(holderName(face))->setPicture(m_catalogue.facePicture(face));
-    m_controls.get<PictureControl>(QStringLiteral("Image30"))
-        ->setPicture(m_catalogue.faceDownPicture());
-}
-
-void Runcstfrm::keyPressEvent(QKeyEvent *event)
-{
-    // With no control focused Qt matches none of the menus' shortcuts, and the keys come
-    // to the window itself.
-    const QKeySequence pressed(event->keyCombination());
-    for (QAction *action : actions()) {
-        if (action->isEnabled() && action->shortcut() == pressed) {
-            action->trigger();
-            return;
-        }
-    }
-    QMainWindow::keyPressEvent(event);
+    m_controls.get<PictureControl>("Image30")->setPicture(m_catalogue.faceDownPicture());
 }
 
 void Runcstfrm::render()
@@ -136,14 +120,14 @@ void Runcstfrm::render()
                                                                    : Shape::Fill::Solid);
     // What the cover hides from the eye, it hides from a screen reader too.
     for (const SubjectIcon &icon : SubjectIcons::All)
-        setCovered(m_controls.get<PictureControl>(QString::fromLatin1(icon.control)),
+        setCovered(m_controls.get<PictureControl>(QLatin1StringView(icon.control)),
                    !m_state.iconBarShown);
 }
 
 QString Runcstfrm::stoneName(Position position) const
 {
     return shownFace(m_state.stone(position).picture, m_catalogue) + QStringLiteral(", ") +
-           Control::row(table(), stoneControl(position))->accessibleName;
+           Control::row(table(), stoneControl(position)).accessibleName;
 }
 
 void Runcstfrm::announceCast()
@@ -200,8 +184,14 @@ void Runcstfrm::SubjectIcon_Click(const char *control)
     // A hidden icon cannot be seen, so a click on its place puts nothing in the box.
     if (!m_state.iconBarShown)
         return;
-    m_state.subject = QString::fromLatin1(SubjectIcons::shownBy(control)->subject);
+    m_state.subject = QString::fromLatin1(SubjectIcons::shownBy(control).subject);
     render();
+}
+
+void Runcstfrm::Text10_Change(const QString &text)
+{
+    // What is typed is the subject; the box already shows it.
+    m_state.subject = text;
 }
 
 void Runcstfrm::Form_Load()

@@ -64,9 +64,9 @@
 //     icons hidden under it: the state, shown by render(). The stones start at the places of
 //     core/positions.cpp and are cast within the areas of casting/cast.cpp;
 //   - the Announcer, the window's child that tells a screen reader what a command has
-//     shown (controls/announcer.h): never drawn, out of the Tab order;
-//   - keyPressEvent, which hands the keys to the window's actions when no control has the
-//     focus.
+//     shown (controls/announcer.h): never drawn, out of the Tab order.
+// Every key is declared once, a menu command's shortcut in the menu table or a stone's key
+// in its row, and is a window shortcut (Control::buildMenus).
 
 #include "controls/controltable.h"
 #include "core/displaystate.h"
@@ -135,6 +135,8 @@ public Q_SLOTS:
     // A click on the subject icon shown by the control called `control` (Image26, Image31
     // to Image40).
     void SubjectIcon_Click(const char *control);
+    // Typing into the subject box: `text` is its new text.
+    void Text10_Change(const QString &text);
 
 Q_SIGNALS:
     // The program ends: every window has been closed.
@@ -142,7 +144,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();

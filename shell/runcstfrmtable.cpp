@@ -39,19 +39,17 @@ const Action NameTheRune{.gesture = Gesture::DoubleClick,
 // A subject icon of the bar, its picture and name taken from the list of subject icons.
 Row subjectIcon(const char *control, Twips place, PictureSize size = PictureSize::Own)
 {
-    const SubjectIcon *icon = SubjectIcons::shownBy(control);
-    if (!icon)
-        qFatal("subjectIcon: %s shows no subject icon", control);
-    const QString subject = QString::fromLatin1(icon->subject).trimmed();
-    return {.name = QString::fromLatin1(icon->control),
+    const SubjectIcon &icon = SubjectIcons::shownBy(control);
+    const QString subject = QString::fromLatin1(icon.subject).trimmed();
+    return {.name = QString::fromLatin1(icon.control),
             .kind = Kind::Picture,
             .place = place,
             .look = {.pictureSize = size},
-            .picture = SubjectIcons::resource(QString::fromLatin1(icon->picture)),
+            .picture = SubjectIcons::resource(QString::fromLatin1(icon.picture)),
             .accessibleName = QStringLiteral("Subject icon ") + subject,
             .action = {.gesture = Gesture::Click,
                        .description = QStringLiteral("Choose the subject ") + subject},
-            .click = run(&Runcstfrm::SubjectIcon_Click, icon->control)};
+            .click = run(&Runcstfrm::SubjectIcon_Click, icon.control)};
 }
 
 // A stone, at its start place.
@@ -397,7 +395,7 @@ Control::Table Runcstfrm::table()
 
             // The text fields and the buttons lie in front of every drawn control.
             {.name = QStringLiteral("Text2"),
-             .kind = Kind::Field,
+             .kind = Kind::DisplayField,
              .place = {612, 4572, 6528, 252},
              .look = Chalk,
              .font = Bold,
@@ -405,7 +403,7 @@ Control::Table Runcstfrm::table()
              .shows = &DisplayState::opening,
              .click = focusSubject},
             {.name = QStringLiteral("Text3"),
-             .kind = Kind::Field,
+             .kind = Kind::DisplayField,
              .place = {648, 4880, 1164, 288},
              .look = Chalk,
              .font = Bold,
@@ -414,7 +412,7 @@ Control::Table Runcstfrm::table()
              .shows = &DisplayState::presentHeading,
              .click = focusSubject},
             {.name = QStringLiteral("Text5"),
-             .kind = Kind::Field,
+             .kind = Kind::DisplayField,
              .place = {1836, 4880, 5316, 288},
              .look = Chalk,
              .font = Bold,
@@ -422,7 +420,7 @@ Control::Table Runcstfrm::table()
              .shows = &DisplayState::presentReading,
              .click = focusSubject},
             {.name = QStringLiteral("Text6"),
-             .kind = Kind::Field,
+             .kind = Kind::DisplayField,
              .place = {648, 5184, 2064, 288},
              .look = Chalk,
              .font = Bold,
@@ -431,7 +429,7 @@ Control::Table Runcstfrm::table()
              .shows = &DisplayState::actionHeading,
              .click = focusSubject},
             {.name = QStringLiteral("Text7"),
-             .kind = Kind::Field,
+             .kind = Kind::DisplayField,
              .place = {2700, 5184, 4440, 288},
              .look = Chalk,
              .font = Bold,
@@ -439,7 +437,7 @@ Control::Table Runcstfrm::table()
              .shows = &DisplayState::actionReading,
              .click = focusSubject},
             {.name = QStringLiteral("Text8"),
-             .kind = Kind::Field,
+             .kind = Kind::DisplayField,
              .place = {648, 5508, 1524, 288},
              .look = Chalk,
              .font = Bold,
@@ -448,7 +446,7 @@ Control::Table Runcstfrm::table()
              .shows = &DisplayState::futureHeading,
              .click = focusSubject},
             {.name = QStringLiteral("Text9"),
-             .kind = Kind::Field,
+             .kind = Kind::DisplayField,
              .place = {2160, 5508, 4992, 288},
              .look = Chalk,
              .font = Bold,
@@ -462,10 +460,7 @@ Control::Table Runcstfrm::table()
              .font = Bold,
              .pointer = Pointer::IBeam,
              .shows = &DisplayState::subject,
-             .typed =
-                 [](QWidget *window, const QString &text) {
-                     static_cast<Runcstfrm *>(window)->m_state.subject = text;
-                 }},
+             .typed = run(&Runcstfrm::Text10_Change)},
             {.name = QStringLiteral("Command1"),
              .kind = Kind::CommandButton,
              .place = {6012, 3960, 1128, 372},

@@ -6,6 +6,7 @@
 // list. Header-only, so that the painter can take it without the windows.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <cstring>
@@ -33,14 +34,15 @@ inline constexpr std::array<SubjectIcon, 11> All{{
     {"Image36", " THE UNEXPECTED ", "lightning"},
 }};
 
-// The icon that the control called `control` shows, or null.
-inline const SubjectIcon *shownBy(const char *control)
+// The icon that the control called `control` shows. A control that shows none is a
+// programming error: it stops the program at once, in every build, naming the control.
+inline const SubjectIcon &shownBy(const char *control)
 {
     for (const SubjectIcon &icon : All) {
         if (std::strcmp(icon.control, control) == 0)
-            return &icon;
+            return icon;
     }
-    return nullptr;
+    qFatal("SubjectIcons::shownBy: %s shows no subject icon", control);
 }
 
 // Where a picture ("target") lies among the program's resources.

@@ -1,7 +1,9 @@
-// The information windows owned by the casting mat (About, the Futhark chart, the Runes and
-// Runemal page) keep the mat's keys to the mat: a shortcut or access key pressed while one of
-// them is active leaves the mat's state, its picture and the open windows as they were, and
-// asks, tells or prints nothing.
+// What each key does from each window and each focus. On the mat every key of its menus and
+// of its stones runs its command once, whichever control has the focus, and with none. The
+// information windows (About, the Futhark chart, the Runes and Runemal page, Help) keep the
+// mat's keys to the mat: a shortcut or access key pressed while one of them is active leaves
+// the mat's state, its picture and the open windows as they were, and asks, tells or prints
+// nothing. Escape closes About and the chart, and nothing else.
 
 #include "support/castscript.h"
 #include "support/testapp.h"
@@ -9,6 +11,8 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMap>
+#include <QPointer>
 #include <QSignalSpy>
 
 class TestInfoKeys : public QObject
@@ -49,12 +53,15 @@ private Q_SLOTS:
             {"F8", QKeySequence(Qt::Key_F8)},
             {"Ctrl+I", QKeySequence(Qt::CTRL | Qt::Key_I)},
             {"Ctrl+X", QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {"Ctrl+1", QKeySequence(Qt::CTRL | Qt::Key_1)},
+            {"Ctrl+2", QKeySequence(Qt::CTRL | Qt::Key_2)},
+            {"Ctrl+3", QKeySequence(Qt::CTRL | Qt::Key_3)},
             {"Alt+C", QKeySequence(Qt::ALT | Qt::Key_C)},
             {"Alt+A", QKeySequence(Qt::ALT | Qt::Key_A)},
             {"Alt+P", QKeySequence(Qt::ALT | Qt::Key_P)},
             {"Alt+L", QKeySequence(Qt::ALT | Qt::Key_L)},
         };
-        for (const char *window : {"Abtrnfrm", "Futhrkfrm", "Runmalfrm"}) {
+        for (const char *window : {"Abtrnfrm", "Futhrkfrm", "Runmalfrm", "Runhlpfrm"}) {
             for (const auto &[name, sequence] : keys)
                 QTest::addRow("%s %s", window, name) << QString::fromLatin1(window) << sequence;
         }
@@ -100,23 +107,33 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeWindow(), info);
     }
 
-    // On the mat itself each menu key reaches its command once, whichever control has the
-    // focus, and with none.
+    // On the mat itself each key of its menus and stones runs its command once and no other,
+    // whichever control has the focus, and with none; Escape runs none.
     void matKeysOnMat_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QKeySequence>("keys");
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("command"); // empty: none
         const QList<std::tuple<QKeySequence, const char *>> keys{
             {QKeySequence(Qt::Key_F1), "MnuUsing"},
+            {QKeySequence(Qt::Key_F2), "mnuAbout"},
+            {QKeySequence(Qt::Key_F3), "MnuRunmal"},
+            {QKeySequence(Qt::Key_F4), "mnurnchart"},
             {QKeySequence(Qt::Key_F5), "mnuCast"},
+            {QKeySequence(Qt::Key_F6), "mnuAnalyse"},
             {QKeySequence(Qt::Key_F7), "mnuClear"},
+            {QKeySequence(Qt::Key_F8), "mnuprint"},
             {QKeySequence(Qt::CTRL | Qt::Key_I), "IconMnu"},
             {QKeySequence(Qt::CTRL | Qt::Key_X), "mnuQuit"},
+            {QKeySequence(Qt::CTRL | Qt::Key_1), "Image27Key"},
+            {QKeySequence(Qt::CTRL | Qt::Key_2), "Image28Key"},
+            {QKeySequence(Qt::CTRL | Qt::Key_3), "Image29Key"},
+            {QKeySequence(Qt::Key_Escape), ""},
         };
-        for (const char *focus : {"Text10", "Command1", "nothing"}) {
+        for (const char *focus :
+             {"Text10", "Command1", "Command4", "Command3", "Command2", "nothing"}) {
             for (const auto &[sequence, command] : keys)
-                QTest::addRow("%s %s", focus, command)
+                QTest::addRow("%s %s", focus, qPrintable(sequence.toString()))
                     << QString::fromLatin1(focus) << sequence << QString::fromLatin1(command);
         }
     }
@@ -132,11 +149,47 @@ private Q_SLOTS:
         else
             (target = m_fixture.control(focus.toLatin1().constData()))->setFocus();
         QCOMPARE(QApplication::focusWidget(), target == &m_fixture.mat() ? nullptr : target);
-        QSignalSpy triggered(m_fixture.mat().findChild<QAction *>(command), &QAction::triggered);
+        QMap<QString, int> triggered;
+        for (QAction *action : m_fixture.mat().findChildren<QAction *>()) {
+            if (!action->objectName().isEmpty())
+                connect(action, &QAction::triggered, this,
+                        [&triggered, action] { ++triggered[action->objectName()]; });
+        }
         QTest::keySequence(target, keys);
-        QCOMPARE(triggered.count(), 1);
+        QMap<QString, int> expected;
+        if (!command.isEmpty())
+            expected[command] = 1;
+        QCOMPARE(triggered, expected);
         if (command == QLatin1String("mnuCast"))
             QVERIFY(m_fixture.random.numbers.isEmpty());
+    }
+
+    // The information windows' own key: Escape closes About and the chart as a click on them
+    // does, and leaves the Runes and Runemal page and Help open.
+    void escapeOnInfoWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("About") << "Abtrnfrm" << true;
+        QTest::newRow("chart") << "Futhrkfrm" << true;
+        QTest::newRow("Runes and Runemal") << "Runmalfrm" << false;
+        QTest::newRow("Help") << "Runhlpfrm" << false;
+    }
+    void escapeOnInfoWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, closes);
+        QPointer<QWidget> info = m_fixture.open(window);
+        QVERIFY(info);
+        QApplication::setActiveWindow(info);
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        const DisplayState state = m_fixture.mat().state();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : info.data(),
+                        Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(!info || info->isHidden(), closes);
+        QVERIFY(m_fixture.mat().state() == state);
+        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
     }
 };
 

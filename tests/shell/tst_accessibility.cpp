@@ -65,9 +65,19 @@ void collectReported(QAccessibleInterface *node, QStringList &names)
     }
 }
 
+// The subject icon the control called `control` shows, or null.
+const SubjectIcon *subjectIconOf(QLatin1StringView control)
+{
+    for (const SubjectIcon &icon : SubjectIcons::All) {
+        if (control == QLatin1StringView(icon.control))
+            return &icon;
+    }
+    return nullptr;
+}
+
 bool isSubjectIcon(const QString &control)
 {
-    return SubjectIcons::shownBy(qPrintable(control)) != nullptr;
+    return subjectIconOf(QLatin1StringView(control.toLatin1())) != nullptr;
 }
 
 QAccessibleActionInterface *actions(QWidget *control)
@@ -345,7 +355,7 @@ private Q_SLOTS:
             QVERIFY(m_fixture.mat().state() == expected);
             return;
         }
-        if (const SubjectIcon *icon = SubjectIcons::shownBy(name.constData())) {
+        if (const SubjectIcon *icon = subjectIconOf(QLatin1StringView(name))) {
             expected.subject = QString::fromLatin1(icon->subject);
         } else {
             const Position position = name == "Image27"   ? Position::Left

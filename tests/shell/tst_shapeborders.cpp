@@ -53,9 +53,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("border");
         QTest::addColumn<int>("width");
-        for (Shape::Border border : {Shape::Border::Solid, Shape::Border::Dotted}) {
+        for (Shape::Border border : {Shape::Border::Single, Shape::Border::Dotted}) {
             for (int width : {1, 2, 3, 4, 12}) {
-                QTest::addRow("%s, %d px", border == Shape::Border::Solid ? "solid" : "dotted",
+                QTest::addRow("%s, %d px", border == Shape::Border::Single ? "solid" : "dotted",
                               width)
                     << int(border) << width;
             }

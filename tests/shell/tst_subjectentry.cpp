@@ -2,6 +2,7 @@
 // how it keeps what is typed, runes drawn as runes, the eleven icons with their pictures and
 // subjects, Ctrl+I and F1, and the icon pictures themselves.
 
+#include "controls/controltable.h"
 #include "controls/picturecontrol.h"
 #include "controls/shape.h"
 #include "runes/facetable.h"
@@ -15,11 +16,13 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextLayout>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,36 @@ QString stoneRunes()
             runes += QString::fromUcs4(&glyph, 1);
     return runes;
 }
+
+// A window with a subject box and one menu command, Exit, whose key a test chooses: the box
+// lets through the keys its window's menus give it, whatever they are.
+class ExitWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ExitWindow(const QKeySequence &exitKey)
+    {
+        static const Control::Row box[] = {{.name = QStringLiteral("Text10"),
+                                            .kind = Control::Kind::SubjectBox,
+                                            .place = {0, 0, 2964, 270},
+                                            .focused = true}};
+        m_menus = {{QStringLiteral("mnuOptions"),
+                    QStringLiteral("&Options"),
+                    {{QStringLiteral("mnuQuit"), QStringLiteral("E&xit"), exitKey,
+                      Control::run(&ExitWindow::mnuQuit_Click)}}}};
+        m_controls = Control::build(box, this, this);
+        Control::buildMenus(m_menus, new QMenuBar(this), this);
+    }
+    QLineEdit *box() const { return m_controls.get<QLineEdit>("Text10"); }
+    int exits = 0;
+
+public Q_SLOTS:
+    void mnuQuit_Click() { ++exits; }
+
+private:
+    std::vector<Control::Menu> m_menus;
+    Control::Controls m_controls;
+};
 
 } // namespace
 
@@ -99,6 +132,43 @@ class TestSubjectEntry : public QObject
     }
 
 private Q_SLOTS:
+    // Exit's key, whatever its menu row makes it, reaches Exit from the subject box, even a
+    // key the box would take for its own editing; the key it had before is the box's again.
+    void exitKeyPassesTheBox_data()
+    {
+        QTest::addColumn<QKeySequence>("exitKey");
+        QTest::addColumn<QKeySequence>("pressed");
+        QTest::addColumn<int>("exits");
+        QTest::addColumn<QString>("left"); // the box's text after "HOME", selected, and the key
+        QTest::newRow("Exit on Ctrl+X, Ctrl+X")
+            << QKeySequence(Qt::CTRL | Qt::Key_X) << QKeySequence(Qt::CTRL | Qt::Key_X) << 1
+            << "HOME";
+        QTest::newRow("Exit on Ctrl+Q, Ctrl+X cuts")
+            << QKeySequence(Qt::CTRL | Qt::Key_Q) << QKeySequence(Qt::CTRL | Qt::Key_X) << 0 << "";
+        QTest::newRow("Exit on Ctrl+Q, Ctrl+Q")
+            << QKeySequence(Qt::CTRL | Qt::Key_Q) << QKeySequence(Qt::CTRL | Qt::Key_Q) << 1
+            << "HOME";
+        QTest::newRow("Exit on Backspace, Backspace")
+            << QKeySequence(Qt::Key_Backspace) << QKeySequence(Qt::Key_Backspace) << 1 << "HOME";
+    }
+    void exitKeyPassesTheBox()
+    {
+        QFETCH(QKeySequence, exitKey);
+        QFETCH(QKeySequence, pressed);
+        QFETCH(int, exits);
+        QFETCH(QString, left);
+        ExitWindow window(exitKey);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.box());
+        QTest::keyClicks(window.box(), QStringLiteral("HOME"));
+        window.box()->selectAll();
+        QTest::keySequence(window.box(), pressed);
+        QCOMPARE(window.exits, exits);
+        QCOMPARE(window.box()->text(), left);
+    }
+
     void init() { m_fixture.start(); }
 
     void cleanup() { m_fixture.stop(); }

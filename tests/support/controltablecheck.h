@@ -27,7 +27,7 @@ inline const char *className(Control::Kind kind)
         return "MnemonicCaption";
     case Kind::Picture:
         return "PictureControl";
-    case Kind::Field:
+    case Kind::DisplayField:
         return "DisplayField";
     case Kind::SubjectBox:
         return "SubjectBox";
@@ -35,7 +35,7 @@ inline const char *className(Control::Kind kind)
         return "CommandButton";
     case Kind::PushButton:
         return "QPushButton";
-    case Kind::Frame:
+    case Kind::DialogFrame:
         return "DialogFrame";
     }
     return "";
