@@ -21,16 +21,20 @@
 
 namespace {
 
-// The child: the main window's table built on a stand-in, and its Tab order with `left` left
-// out and `added` added at its end. Prints "applied" if the order is taken.
+// The child: the main window's table built on a stand-in, its handlers wired to a real main
+// window, and its Tab order with `left` left out and `added` added at its end. Prints
+// "applied" if the order is taken.
 int applyChangedOrder(const QString &left, const QString &added)
 {
     Control::WindowRow row = Runcstfrm::windowRow();
     row.tabOrder.removeAll(left);
     if (!added.isEmpty())
         row.tabOrder << added;
+    FakeSeams fakes;
+    const Catalogue catalogue;
+    Runcstfrm window(catalogue, fakes.seams());
     QWidget standIn;
-    const Control::Controls controls = Control::build(Runcstfrm::table(), &standIn, &standIn);
+    const Control::Controls controls = Control::build(Runcstfrm::table(), &standIn, &window);
     Control::applyTabOrder(row, Runcstfrm::table(), controls);
     std::printf("applied\n");
     return 0;
