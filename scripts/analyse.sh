@@ -18,23 +18,28 @@ source_dir=$(dirname "$here")
 build=$(cd "${1:?usage: scripts/analyse.sh BUILD}" && pwd)
 jobs=${JOBS:-$(nproc)}
 
-# clazy's three levels, without these three:
+# clazy's three levels, without these two:
 # - function-args-by-value: it asks for small Qt values (QColor, QRect) by value, against
 #   Qt's own signatures that the overrides and handlers here must match.
 # - ctor-missing-parent-argument: the windows are top-level and owned by their caller; a
 #   parent argument nobody passes would only mislead.
-# - qt6-qlatin1stringchar-to-u: a porting aid from Qt 5 to Qt 6, not a finding.
-# And the manual checks that hold here (every one was run; those left out are named below).
 clazy_checks=level0,level1,level2,no-function-args-by-value,no-ctor-missing-parent-argument
-clazy_checks+=,assert-with-side-effects,container-inside-loop,detaching-member
-clazy_checks+=,heap-allocated-small-trivial-type,ifndef-define-typo,isempty-vs-count
-clazy_checks+=,jni-signatures,qhash-with-char-pointer-key,qproperty-type-mismatch
-clazy_checks+=,qrequiredresult-candidates,qstring-varargs,qt-keywords,qt4-qstring-from-array
-clazy_checks+=,qt6-deprecated-api-fixes,qt6-fwd-fixes,qt6-header-fixes,qt6-qhash-signature
-clazy_checks+=,qvariant-template-instantiation,raw-environment-function,reserve-candidates
-clazy_checks+=,signal-with-return-value,thread-with-slots,tr-non-literal
-clazy_checks+=,unexpected-flag-enumerator-value,unneeded-cast,use-arrow-operator-instead-of-data
-clazy_checks+=,use-chrono-in-qtimer
+# And the manual checks that hold here. Each of the others was run once and is left out:
+# - qt6-qlatin1stringchar-to-u, qt6-deprecated-api-fixes, qt4-qstring-from-array: porting
+#   aids from older Qt (the second also takes QProcess::start(program, arguments) for the
+#   deprecated one-string form);
+# - reserve-candidates, detaching-member, container-inside-loop: guesses at allocations in
+#   code that runs once per command, where the plain loop reads better;
+# - raw-environment-function: the benchmarks read the C library's environment on purpose,
+#   before Qt is up;
+# - use-chrono-in-qtimer: a taste; the intervals are written as Qt's own examples write them.
+clazy_checks+=,assert-with-side-effects,heap-allocated-small-trivial-type,ifndef-define-typo
+clazy_checks+=,isempty-vs-count,jni-signatures,qhash-with-char-pointer-key
+clazy_checks+=,qproperty-type-mismatch,qrequiredresult-candidates,qstring-varargs,qt-keywords
+clazy_checks+=,qt6-fwd-fixes,qt6-header-fixes,qt6-qhash-signature
+clazy_checks+=,qvariant-template-instantiation,signal-with-return-value,thread-with-slots
+clazy_checks+=,tr-non-literal,unexpected-flag-enumerator-value,unneeded-cast
+clazy_checks+=,use-arrow-operator-instead-of-data
 tidy_checks='-*,bugprone-*,performance-*,-bugprone-easily-swappable-parameters'
 
 for tool in clazy-standalone clang-tidy python3; do
@@ -130,7 +135,9 @@ fi
 
 # The warnings of our own sources and headers, once each (a header's are found from every
 # source that includes it): clazy's own and clang-tidy's checks, not the compiler's.
+# A fix-it clazy cannot make is reported once more at the same place; it is left out.
 cat "$work"/out/clazy/* | grep -E '^[^ ]+:[0-9]+:[0-9]+: warning: .*\[-Wclazy-[^]]+\]$' |
+  grep -v ': warning: FixIt failed' |
   sed -E 's/\[-Wclazy-([^]]+)\]$/[clazy-\1]/' >"$work/found" || true
 cat "$work"/out/tidy/* | grep -E '^[^ ]+:[0-9]+:[0-9]+: warning: .*\[(bugprone|performance)-[^]]+\]$' \
   >>"$work/found" || true
