@@ -141,8 +141,9 @@ cat "$work"/out/clazy/* | grep -E '^[^ ]+:[0-9]+:[0-9]+: warning: .*\[-Wclazy-[^
   sed -E 's/\[-Wclazy-([^]]+)\]$/[clazy-\1]/' >"$work/found" || true
 cat "$work"/out/tidy/* | grep -E '^[^ ]+:[0-9]+:[0-9]+: warning: .*\[(bugprone|performance)-[^]]+\]$' \
   >>"$work/found" || true
-grep "^$source_dir/" "$work/found" | grep -v "^$build/" | sed "s|^$source_dir/||" | sort -u -V \
-  >"$work/ours" || true
+awk -v ours="$source_dir/" -v built="$build/" \
+  'index($0, ours) == 1 && index($0, built) != 1 { print substr($0, length(ours) + 1) }' \
+  "$work/found" | sort -u -V >"$work/ours"
 
 cat "$work/ours"
 count=$(wc -l <"$work/ours")

@@ -35,17 +35,16 @@ if [ "$sanitizer_pass" = 1 ]; then
   fi
   # In CI it compiles each source on its own, not in batches, where a source that lacks an
   # include of its own is not covered by another source of its batch that has it.
-  # That build is also the one the analysers read (tests/analysers), source by source.
-  batches=(-DSKELVANE_BATCHES=ON)
+  batches=ON
   if [ "${CI:-}" = true ]; then
-    batches=(-DSKELVANE_BATCHES=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+    batches=OFF
   fi
   mkdir -p "$sanitized"
   echo "== the sanitizer build in $sanitized, beside the build and tests in $build (log: $log)"
   set -m # the build in a process group of its own, which stop_builder ends
   nice -n 19 bash -c 'cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                         -DSKELVANE_SANITIZE=ON "${@:4}" && cmake --build "$2" -j"$3"' \
-    sanitizer-build "$source_dir" "$sanitized" "$jobs" "${batches[@]}" \
+    sanitizer-build "$source_dir" "$sanitized" "$jobs" -DSKELVANE_BATCHES=$batches \
     "${generator[@]}" >"$log" 2>&1 &
   builder=$!
   set +m
