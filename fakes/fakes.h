@@ -64,7 +64,8 @@ private:
 class FixedClock : public Clock
 {
 public:
-    explicit FixedClock(QDateTime when = QDateTime(QDate(2026, 12, 17), QTime(10, 30))) : when(when)
+    explicit FixedClock(const QDateTime &when = QDateTime(QDate(2026, 12, 17), QTime(10, 30)))
+        : when(when)
     {
     }
     QDateTime now() const override { return when; }
