@@ -30,9 +30,9 @@ clazy_checks=level0,level1,level2,no-function-args-by-value,no-ctor-missing-pare
 #   deprecated one-string form);
 # - reserve-candidates, detaching-member, container-inside-loop: guesses at allocations in
 #   code that runs once per command, where the plain loop reads better;
-# - raw-environment-function: the benchmarks read the C library's environment on purpose,
-#   before Qt is up;
-# - use-chrono-in-qtimer: a taste; the intervals are written as Qt's own examples write them.
+# - raw-environment-function: it asks for qgetenv() where the benchmarks print one variable
+#   with printf, before Qt is up, which a QByteArray would only wrap;
+# - use-chrono-in-qtimer: a matter of taste (1000 against 1s), not a fault.
 clazy_checks+=,assert-with-side-effects,heap-allocated-small-trivial-type,ifndef-define-typo
 clazy_checks+=,isempty-vs-count,jni-signatures,qhash-with-char-pointer-key
 clazy_checks+=,qproperty-type-mismatch,qrequiredresult-candidates,qstring-varargs,qt-keywords
