@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The random source: numbers r with 0 <= r < 1, single precision, and a reseed that
 // mixes the clock into the state without replacing it.
 class RandomSource
@@ -8,4 +10,15 @@ public:
     virtual ~RandomSource() = default;
     virtual void reseed() = 0;
     virtual float next() = 0;
+
+protected:
+    RandomSource() = default;
+
+    // The tests make their fake of each seam afresh by assignment; nothing else can
+    // assign one, and nothing can copy one.
+    RandomSource &operator=(RandomSource &&) = default;
+
+private:
+    // A copy would draw the same numbers as its original.
+    Q_DISABLE_COPY(RandomSource)
 };

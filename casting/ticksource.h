@@ -8,6 +8,12 @@ class TickSource
 public:
     virtual ~TickSource() = default;
     virtual quint64 ticks() = 0;
+
+protected:
+    TickSource() = default;
+
+private:
+    Q_DISABLE_COPY_MOVE(TickSource)
 };
 
 // The machine's steady high-resolution clock, in nanoseconds.

@@ -64,9 +64,15 @@ private:
 class FixedClock : public Clock
 {
 public:
-    explicit FixedClock(QDateTime when = QDateTime(QDate(2026, 12, 17), QTime(10, 30))) : when(when)
+    explicit FixedClock(const QDateTime &when = QDateTime(QDate(2026, 12, 17), QTime(10, 30)))
+        : when(when)
     {
     }
+    // Never copied, as no seam is; the tests make it afresh by assignment.
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+    FixedClock &operator=(FixedClock &&) = default;
+
     QDateTime now() const override { return when; }
     QLocale locale() const override { return region; }
     QDateTime when;

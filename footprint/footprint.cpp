@@ -25,8 +25,12 @@ void releasePages(const void *bytes, qsizetype size)
     const auto begin = reinterpret_cast<quintptr>(bytes);
     const quintptr first = (begin + pageSize - 1) & ~(pageSize - 1);
     const quintptr end = (begin + quintptr(size)) & ~(pageSize - 1);
-    if (end > first)
-        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
+    if (end <= first)
+        return;
+    // Reached from the bytes' own pointer, not made from a number, so the compiler still knows
+    // what it points into.
+    auto *start = const_cast<char *>(static_cast<const char *>(bytes)) + (first - begin);
+    ::madvise(start, end - first, MADV_DONTNEED);
 }
 
 namespace {

@@ -26,7 +26,7 @@ inline QImage view(const uchar *bytes, qsizetype size)
         size - HeaderSize != width * height * 4)
         return {};
     const uchar *pixels = bytes + HeaderSize;
-    const QImage shown(pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32);
+    QImage shown(pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32);
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
         return shown.copy();
     return shown;

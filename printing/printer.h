@@ -3,6 +3,7 @@
 #include "printing/printedpage.h"
 
 #include <QString>
+#include <QtGlobal>
 
 // The system's printer, as the print command sees it: one call hands one page to the
 // default printer and says whether the printer took it.
@@ -17,4 +18,15 @@ public:
 
     virtual ~Printer() = default;
     virtual Result print(const PrintedPage &page) = 0;
+
+protected:
+    Printer() = default;
+
+    // The tests make their fake of each seam afresh by assignment; nothing else can
+    // assign one, and nothing can copy one.
+    Printer &operator=(Printer &&) = default;
+
+private:
+    // A copy would share the device, or the loaded module, of its original.
+    Q_DISABLE_COPY(Printer)
 };

@@ -36,6 +36,8 @@ if [ "${1:-}" = "--test" ]; then
   # The program on GNOME (tests/gnome): GNOME's compositor, mutter, headless with XWayland,
   # and wmctrl, which asks it to close a window as a task bar does (xdotool types, above).
   packages+=(mutter xwayland wmctrl)
+  # The Qt and C++ analysers that CI runs over the sources (scripts/analyse.sh).
+  packages+=(clazy clang-tidy)
 fi
 
 missing=()

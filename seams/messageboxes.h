@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -15,4 +16,14 @@ public:
     virtual void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
     // A box with Yes and No; true for Yes.
     virtual bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+
+protected:
+    MessageBoxes() = default;
+
+    // The tests make their fake of each seam afresh by assignment; nothing else can
+    // assign one, and nothing can copy one.
+    MessageBoxes &operator=(MessageBoxes &&) = default;
+
+private:
+    Q_DISABLE_COPY(MessageBoxes)
 };

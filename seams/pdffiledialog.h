@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -11,4 +12,14 @@ public:
     virtual ~PdfFileDialog() = default;
     // The chosen file's name, or an empty text when the user cancels.
     virtual QString askFileName(QWidget *parent) = 0;
+
+protected:
+    PdfFileDialog() = default;
+
+    // The tests make their fake of each seam afresh by assignment; nothing else can
+    // assign one, and nothing can copy one.
+    PdfFileDialog &operator=(PdfFileDialog &&) = default;
+
+private:
+    Q_DISABLE_COPY(PdfFileDialog)
 };

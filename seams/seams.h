@@ -2,7 +2,8 @@
 
 // The outside world reaches the windows through these few interfaces, one header each.
 // main.cpp builds the real ones once; tests hand in their own. Every seam is a reference,
-// so a window is never handed a missing one.
+// so a window is never handed a missing one, and none can be copied, so no window works on
+// a copy that has drifted from what main.cpp or a test holds.
 
 #include "casting/randomsource.h" // RandomSource: the numbers a cast draws
 #include "printing/printer.h"     // Printer: the system's default printer

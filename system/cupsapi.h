@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <cups/cups.h>
 
@@ -46,4 +47,10 @@ public:
     // Opens the printer and draws the page on it, under the page's title; Qt hands the job
     // to CUPS when the drawing ends. False when the printer could not be opened.
     virtual bool printPage(const QPrinterInfo &printer, const PrintedPage &page) = 0;
+
+protected:
+    CupsApi() = default;
+
+private:
+    Q_DISABLE_COPY_MOVE(CupsApi)
 };

@@ -47,7 +47,10 @@ QByteArray queueName(const QPrinterInfo &info)
     return info.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
 }
 
-const QString NoLibrary = QStringLiteral("Printing is not available: the CUPS library is missing.");
+QString noLibrary()
+{
+    return QStringLiteral("Printing is not available: the CUPS library is missing.");
+}
 
 } // namespace
 
@@ -63,7 +66,7 @@ Printer::Result CupsPrinter::print(const PrintedPage &page)
 CupsPrinter::Destination CupsPrinter::check() const
 {
     if (!m_cups.available())
-        return {{}, NoLibrary};
+        return {{}, noLibrary()};
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return {info, QStringLiteral("No printer is installed.")};
@@ -75,7 +78,7 @@ Printer::Result CupsPrinter::send(const Destination &destination, const PrintedP
     if (!destination.problem.isEmpty())
         return {false, destination.problem};
     if (!m_cups.available())
-        return {false, NoLibrary};
+        return {false, noLibrary()};
     const QPrinterInfo &info = destination.info;
     const QString name = info.printerName();
     const QByteArray queue = queueName(info);

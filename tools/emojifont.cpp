@@ -4,19 +4,22 @@
 #include <QFontMetricsF>
 
 namespace {
-const QString Family = QStringLiteral("Noto Color Emoji");
+QString family()
+{
+    return QStringLiteral("Noto Color Emoji");
+}
 }
 
 QFont emojiFont(int pixelSize)
 {
-    QFont font(Family);
+    QFont font(family());
     font.setPixelSize(pixelSize);
     return font;
 }
 
 bool emojiFontInstalled()
 {
-    return QFontDatabase::families().contains(Family);
+    return QFontDatabase::families().contains(family());
 }
 
 void drawEmoji(QPainter &painter, const QString &emoji, int pixelSize, QPointF centre)

@@ -10,6 +10,13 @@
 
 #include <QTest>
 #include <cmath>
+#include <type_traits>
+
+// A copy of the generator, or of any random source, would draw the same numbers as its
+// original: none can be made, and none assigned through the interface.
+static_assert(!std::is_copy_constructible_v<PcgRandom> && !std::is_move_constructible_v<PcgRandom>);
+static_assert(!std::is_copy_assignable_v<PcgRandom> && !std::is_move_assignable_v<PcgRandom>);
+static_assert(!std::is_copy_assignable_v<RandomSource> && !std::is_move_assignable_v<RandomSource>);
 
 namespace {
 

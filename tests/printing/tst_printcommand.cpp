@@ -231,7 +231,7 @@ private Q_SLOTS:
         QStringList files = m_queue.pdfFiles();
         files.removeOne(first);
         PrintedPage secondPage = firstPage;
-        secondPage[3].text = expectedPage()[3].text;
+        secondPage[3].text = expectedPage().at(3).text;
         QVERIFY(secondPage[3].text != firstPage[3].text);
         QString problem = checkPrintedPdf(PdfText::read(first), firstPage);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

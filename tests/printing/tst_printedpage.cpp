@@ -17,7 +17,10 @@ Q_DECLARE_METATYPE(PrintRefusal)
 
 namespace {
 
-const QString Guidance = QStringLiteral("WITH REGARD TO THE ISSUE IN HAND.");
+QString guidance()
+{
+    return QStringLiteral("WITH REGARD TO THE ISSUE IN HAND.");
+}
 
 // The last line: the program's version and its web page.
 QString footer()
@@ -169,7 +172,7 @@ private Q_SLOTS:
         const QList<QLocale> locales = QLocale::matchingLocales(
             QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         for (const QLocale &locale : locales) {
-            const QString line = printedPage(sampleReading(QString()), now, locale)[3].text;
+            const QString line = printedPage(sampleReading(QString()), now, locale).at(3).text;
             const QString where = locale.name() + QStringLiteral(": ") + line;
             QVERIFY2(line.startsWith(prefix), qPrintable(where));
             const QString time = line.mid(prefix.size());
@@ -193,9 +196,9 @@ private Q_SLOTS:
                                  << PrintRefusal::None;
         QTest::newRow("no analysis") << ""
                                      << "" << PrintRefusal::NothingToPrint;
-        QTest::newRow("guidance") << "IN THE FUTURE" << Guidance << PrintRefusal::GuidanceStands;
+        QTest::newRow("guidance") << "IN THE FUTURE" << guidance() << PrintRefusal::GuidanceStands;
         QTest::newRow("empty heading before guidance")
-            << "" << Guidance << PrintRefusal::NothingToPrint;
+            << "" << guidance() << PrintRefusal::NothingToPrint;
         QTest::newRow("heading of blanks is not empty") << " "
                                                         << "" << PrintRefusal::None;
         QTest::newRow("guidance without full stop")
@@ -205,7 +208,7 @@ private Q_SLOTS:
             << "IN THE FUTURE"
             << "with regard to the issue in hand." << PrintRefusal::None;
         QTest::newRow("guidance with trailing blank")
-            << "IN THE FUTURE" << Guidance + " " << PrintRefusal::None;
+            << "IN THE FUTURE" << guidance() + " " << PrintRefusal::None;
     }
     void refusal()
     {
@@ -263,8 +266,8 @@ private Q_SLOTS:
         QFETCH(int, line);
         QFETCH(QString, text);
         QFETCH(int, pointSize);
-        const PrintedPage page =
-            printedPage(sampleReading(" LOVE "), SampleMoment, QLocale(QStringLiteral("en_GB")));
+        const PrintedPage page = printedPage(sampleReading(QStringLiteral(" LOVE ")), SampleMoment,
+                                             QLocale(QStringLiteral("en_GB")));
         PrintedPage wrong = page;
         wrong[line] = {text, pointSize};
         const QString file = m_folder.filePath(QStringLiteral("wrong.pdf"));
@@ -309,8 +312,8 @@ private Q_SLOTS:
     // A file that cannot be written is reported, and nothing is left behind.
     void unwritablePdf()
     {
-        const PrintedPage page =
-            printedPage(sampleReading(" LOVE "), SampleMoment, QLocale(QStringLiteral("en_GB")));
+        const PrintedPage page = printedPage(sampleReading(QStringLiteral(" LOVE ")), SampleMoment,
+                                             QLocale(QStringLiteral("en_GB")));
         QFile plain(m_folder.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
