@@ -14,11 +14,7 @@ public:
 protected:
     RandomSource() = default;
 
-    // The tests make their fake of each seam afresh by assignment; nothing else can
-    // assign one, and nothing can copy one.
-    RandomSource &operator=(RandomSource &&) = default;
-
 private:
     // A copy would draw the same numbers as its original.
-    Q_DISABLE_COPY(RandomSource)
+    Q_DISABLE_COPY_MOVE(RandomSource)
 };

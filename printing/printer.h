@@ -22,11 +22,7 @@ public:
 protected:
     Printer() = default;
 
-    // The tests make their fake of each seam afresh by assignment; nothing else can
-    // assign one, and nothing can copy one.
-    Printer &operator=(Printer &&) = default;
-
 private:
     // A copy would share the device, or the loaded module, of its original.
-    Q_DISABLE_COPY(Printer)
+    Q_DISABLE_COPY_MOVE(Printer)
 };

@@ -20,10 +20,6 @@ public:
 protected:
     MessageBoxes() = default;
 
-    // The tests make their fake of each seam afresh by assignment; nothing else can
-    // assign one, and nothing can copy one.
-    MessageBoxes &operator=(MessageBoxes &&) = default;
-
 private:
-    Q_DISABLE_COPY(MessageBoxes)
+    Q_DISABLE_COPY_MOVE(MessageBoxes)
 };

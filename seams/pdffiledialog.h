@@ -16,10 +16,6 @@ public:
 protected:
     PdfFileDialog() = default;
 
-    // The tests make their fake of each seam afresh by assignment; nothing else can
-    // assign one, and nothing can copy one.
-    PdfFileDialog &operator=(PdfFileDialog &&) = default;
-
 private:
-    Q_DISABLE_COPY(PdfFileDialog)
+    Q_DISABLE_COPY_MOVE(PdfFileDialog)
 };

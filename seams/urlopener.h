@@ -16,10 +16,6 @@ public:
 protected:
     UrlOpener() = default;
 
-    // The tests make their fake of each seam afresh by assignment; nothing else can
-    // assign one, and nothing can copy one.
-    UrlOpener &operator=(UrlOpener &&) = default;
-
 private:
-    Q_DISABLE_COPY(UrlOpener)
+    Q_DISABLE_COPY_MOVE(UrlOpener)
 };

@@ -217,7 +217,7 @@ class TestColourSchemes : public QObject
             return m_fixture.open(QStringLiteral("StarForm6"));
         if (state.startsWith(QLatin1String("main window"))) {
             if (state != QLatin1String("main window, at the start")) {
-                m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+                m_fixture.fakes().random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
                 m_fixture.type(QStringLiteral(" LOVE "));
                 QTest::keyClick(m_fixture.subjectBox(), Qt::Key_F5);
             }

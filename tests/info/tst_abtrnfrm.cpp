@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(about);
         WindowFixture::clickAt(about, twips);
         QTRY_VERIFY(about.isNull());
-        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
+        QVERIFY(m_fixture.fakes().urlOpener.opened.isEmpty());
         QWidget *again = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(again);
     }
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(about);
         WindowFixture::closeByWindowManager(about);
         QTRY_VERIFY(about.isNull());
-        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
+        QVERIFY(m_fixture.fakes().urlOpener.opened.isEmpty());
         QVERIFY(m_fixture.open(QStringLiteral("Abtrnfrm")));
     }
 
@@ -121,13 +121,13 @@ private Q_SLOTS:
     void linkLine()
     {
         QFETCH(bool, opens);
-        m_fixture.urlOpener.succeeds = opens;
+        m_fixture.fakes().urlOpener.succeeds = opens;
         QPointer<QWidget> about = m_fixture.open(QStringLiteral("Abtrnfrm"));
         QVERIFY(about);
         WindowFixture::clickAt(about, QPoint(2300, 2775));
-        QCOMPARE(m_fixture.urlOpener.opened, QList<QUrl>{QUrl(QStringLiteral(SKELVANE_WEB_PAGE))});
+        QCOMPARE(m_fixture.fakes().urlOpener.opened, QList<QUrl>{QUrl(QStringLiteral(SKELVANE_WEB_PAGE))});
         QTRY_VERIFY(about.isNull());
-        QVERIFY(m_fixture.messages.shown.isEmpty());
+        QVERIFY(m_fixture.fakes().messages.shown.isEmpty());
         QVERIFY(m_fixture.mat().isVisible());
     }
 

@@ -73,7 +73,7 @@ private Q_SLOTS:
         // A cast and its reading on the mat, so that casting, analysing, clearing and printing
         // would each change it.
         // A second cast's numbers are there for F5, should it reach the mat.
-        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"}) +
+        m_fixture.fakes().random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"}) +
                                    castLaying(0.2f, {.left = "ONSUZ",
                                                      .centre = "FEHU INVERTED",
                                                      .right = "IHWAS",
@@ -91,7 +91,7 @@ private Q_SLOTS:
         const DisplayState state = m_fixture.mat().state();
         const QImage picture = matPicture();
         const QStringList windows = openWindows();
-        const qsizetype messages = m_fixture.messages.shown.size();
+        const qsizetype messages = m_fixture.fakes().messages.shown.size();
 
         // About holds no focus; its keys go to the window itself.
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : info;
@@ -102,8 +102,8 @@ private Q_SLOTS:
         QVERIFY(m_fixture.mat().state() == state);
         QCOMPARE(matPicture(), picture);
         QCOMPARE(openWindows(), windows);
-        QCOMPARE(m_fixture.messages.shown.size(), messages);
-        QVERIFY(m_fixture.printer.pages.isEmpty());
+        QCOMPARE(m_fixture.fakes().messages.shown.size(), messages);
+        QVERIFY(m_fixture.fakes().printer.pages.isEmpty());
         QCOMPARE(QApplication::activeWindow(), info);
     }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, command);
-        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+        m_fixture.fakes().random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QWidget *target = &m_fixture.mat();
         if (focus == QLatin1String("nothing"))
             QApplication::focusWidget()->clearFocus();
@@ -161,7 +161,7 @@ private Q_SLOTS:
             expected[command] = 1;
         QCOMPARE(triggered, expected);
         if (command == QLatin1String("mnuCast"))
-            QVERIFY(m_fixture.random.numbers.isEmpty());
+            QVERIFY(m_fixture.fakes().random.numbers.isEmpty());
     }
 
     // The information windows' own key: Escape closes About and the chart as a click on them
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(!info || info->isHidden(), closes);
         QVERIFY(m_fixture.mat().state() == state);
-        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
+        QVERIFY(m_fixture.fakes().urlOpener.opened.isEmpty());
     }
 };
 

@@ -141,12 +141,12 @@ private Q_SLOTS:
         QPointer<QWidget> page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
         WindowFixture::clickAt(page, twips, true);
-        QCOMPARE(m_fixture.messages.shown.size(), 1);
-        QCOMPARE(m_fixture.messages.shown[0].text,
+        QCOMPARE(m_fixture.fakes().messages.shown.size(), 1);
+        QCOMPARE(m_fixture.fakes().messages.shown[0].text,
                  QStringLiteral("Click The Rune Icon To Close This Page."));
-        QCOMPARE(m_fixture.messages.shown[0].title, QStringLiteral("Information"));
-        QCOMPARE(m_fixture.messages.shown[0].icon, MessageBoxes::Icon::Information);
-        QVERIFY(!m_fixture.messages.shown[0].question);
+        QCOMPARE(m_fixture.fakes().messages.shown[0].title, QStringLiteral("Information"));
+        QCOMPARE(m_fixture.fakes().messages.shown[0].icon, MessageBoxes::Icon::Information);
+        QVERIFY(!m_fixture.fakes().messages.shown[0].question);
         QTest::qWait(0);
         QVERIFY(page && page->isVisible());
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(),
                             how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
         QTRY_VERIFY(page.isNull());
-        QVERIFY(m_fixture.messages.shown.isEmpty());
+        QVERIFY(m_fixture.fakes().messages.shown.isEmpty());
         QVERIFY(m_fixture.open(QStringLiteral("Runmalfrm")));
     }
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         WindowFixture::clickAt(page, twips, twice);
         QTest::qWait(0);
         QVERIFY(page && page->isVisible());
-        QVERIFY(m_fixture.messages.shown.isEmpty());
+        QVERIFY(m_fixture.fakes().messages.shown.isEmpty());
     }
 
     // The rune icon's look: the program's icon on the page's colour, with its tooltip.

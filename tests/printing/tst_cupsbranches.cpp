@@ -219,23 +219,23 @@ private Q_SLOTS:
 
         QLineEdit *subject = m_fixture.subjectBox();
         QTest::keyClicks(subject, QStringLiteral("FIRST"));
-        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+        m_fixture.fakes().random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         m_fixture.click("Command1");
         m_fixture.click("Command4");
         QTest::keyClicks(subject, QStringLiteral("NEXT"));
         const DisplayState before = m_fixture.mat().state();
         const QStringList fieldsBefore = fieldTexts(m_fixture);
         const PrintedPage page =
-            printedPage(before, m_fixture.clock.now(), m_fixture.clock.locale());
-        m_fixture.messages.answers = {true};
-        m_fixture.pdfFiles.answer = path;
+            printedPage(before, m_fixture.fakes().clock.now(), m_fixture.fakes().clock.locale());
+        m_fixture.fakes().messages.answers = {true};
+        m_fixture.fakes().pdfFiles.answer = path;
 
         m_fixture.click("Command3");
 
-        const QList<RecordingMessageBoxes::Shown> &shown = m_fixture.messages.shown;
+        const QList<RecordingMessageBoxes::Shown> &shown = m_fixture.fakes().messages.shown;
         if (branch.taken) {
             QCOMPARE(shown.size(), 0);
-            QCOMPARE(m_fixture.pdfFiles.asked, 0);
+            QCOMPARE(m_fixture.fakes().pdfFiles.asked, 0);
             QVERIFY(!QFile::exists(path));
         } else {
             QCOMPARE(shown.size(), 1);
@@ -244,7 +244,7 @@ private Q_SLOTS:
             QCOMPARE(shown[0].icon, MessageBoxes::Icon::Warning);
             QCOMPARE(shown[0].text, "The reading could not be printed.\n\n" + problem(branch) +
                                         "\n\nDo you want to save it as a PDF file instead?");
-            QCOMPARE(m_fixture.pdfFiles.asked, 1);
+            QCOMPARE(m_fixture.fakes().pdfFiles.asked, 1);
             const QString checked = checkPrintedPdf(PdfText::read(path), page);
             QVERIFY2(checked.isEmpty(), qPrintable(checked));
         }

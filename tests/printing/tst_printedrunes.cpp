@@ -96,21 +96,21 @@ private Q_SLOTS:
             // Key by key, as a runic keyboard layout sends them.
             for (const QChar letter : subject)
                 QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), {});
-            m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+            m_fixture.fakes().random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
             m_fixture.click("Command1");
             m_fixture.click("Command4");
             m_fixture.click("Command3");
             QTRY_VERIFY_WITH_TIMEOUT(m_queue.idle() && m_queue.pdfFiles().size() == 1,
                                      PrintTimeout);
-            QVERIFY(m_fixture.messages.shown.isEmpty());
+            QVERIFY(m_fixture.fakes().messages.shown.isEmpty());
             const QString file = m_queue.pdfFiles().constFirst();
             fonts << pdfFonts(file);
             QProcess pdftotext;
             pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
             QVERIFY(pdftotext.waitForFinished(PrintTimeout));
             text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-            runePage = printedPage(m_fixture.mat().state(), m_fixture.clock.now(),
-                                   m_fixture.clock.locale());
+            runePage = printedPage(m_fixture.mat().state(), m_fixture.fakes().clock.now(),
+                                   m_fixture.fakes().clock.locale());
         }
         // The subject's line, read as plain text: pdftotext's word boxes end lower in the
         // runic face, for its deeper descent, and checkPrintedPdf() takes them for a line of

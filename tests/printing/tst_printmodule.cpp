@@ -54,7 +54,7 @@ class TestPrintModule : public QObject
     std::unique_ptr<QTemporaryDir> m_folder;
     std::optional<PrintModule> m_printer;
     WindowFixture m_fixture;
-    RecordingMessageBoxes &m_messages = m_fixture.messages;
+    RecordingMessageBoxes &m_messages = m_fixture.fakes().messages;
 
     // The window with the print module of these folders as its printer, after CAST and
     // ANALYSIS on the subject LOVE from its icon; the subject box holds NEXT.
@@ -64,7 +64,7 @@ class TestPrintModule : public QObject
         m_fixture.start({.printer = &*m_printer});
         QTest::keyClick(m_fixture.subjectBox(), Qt::Key_I, Qt::ControlModifier);
         QTest::mouseClick(m_fixture.control("Image31"), Qt::LeftButton);
-        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+        m_fixture.fakes().random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QTest::mouseClick(m_fixture.control("Command1"), Qt::LeftButton);
         QTest::mouseClick(m_fixture.control("Command4"), Qt::LeftButton);
         QTest::keyClicks(m_fixture.subjectBox(), QStringLiteral("NEXT"));
@@ -73,8 +73,8 @@ class TestPrintModule : public QObject
 
     PrintedPage expectedPage()
     {
-        return printedPage(m_fixture.mat().state(), m_fixture.clock.now(),
-                           m_fixture.clock.locale());
+        return printedPage(m_fixture.mat().state(), m_fixture.fakes().clock.now(),
+                           m_fixture.fakes().clock.locale());
     }
 
 private Q_SLOTS:
@@ -117,7 +117,7 @@ private Q_SLOTS:
         const PrintedPage page = expectedPage();
         const QString pdf = m_folder->filePath(QStringLiteral("reading.pdf"));
         m_messages.answers = {save};
-        m_fixture.pdfFiles.answer = pdf;
+        m_fixture.fakes().pdfFiles.answer = pdf;
 
         QTest::mouseClick(m_fixture.control("Command3"), Qt::LeftButton);
 

@@ -59,9 +59,9 @@ class TestHostileInput : public QObject
     QTemporaryDir m_folder;
     // The real printer; a person answering the boxes as scripted.
     WindowFixture m_fixture;
-    RecordingMessageBoxes &m_messages = m_fixture.messages;
-    ScriptedRandom &m_random = m_fixture.random;
-    FixedClock &m_clock = m_fixture.clock;
+    RecordingMessageBoxes &m_messages = m_fixture.fakes().messages;
+    ScriptedRandom &m_random = m_fixture.fakes().random;
+    FixedClock &m_clock = m_fixture.fakes().clock;
 
     QWidget *control(const char *name) { return m_fixture.control(name); }
     QLineEdit *subjectBox() { return m_fixture.subjectBox(); }

@@ -120,10 +120,10 @@ class TestPrintFaults : public QObject
     // The real printer, taken away on cue; a person answering the boxes and the file dialog
     // as scripted.
     WindowFixture m_fixture;
-    RecordingMessageBoxes &m_messages = m_fixture.messages;
-    RecordingPdfFileDialog &m_pdfFiles = m_fixture.pdfFiles;
-    ScriptedRandom &m_random = m_fixture.random;
-    FixedClock &m_clock = m_fixture.clock;
+    RecordingMessageBoxes &m_messages = m_fixture.fakes().messages;
+    RecordingPdfFileDialog &m_pdfFiles = m_fixture.fakes().pdfFiles;
+    ScriptedRandom &m_random = m_fixture.fakes().random;
+    FixedClock &m_clock = m_fixture.fakes().clock;
 
     QWidget *control(const char *name) { return m_fixture.control(name); }
     QLineEdit *subjectBox() { return m_fixture.subjectBox(); }

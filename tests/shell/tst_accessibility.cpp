@@ -110,7 +110,7 @@ class TestAccessibility : public QObject
     // A cast that lays GEBO on the left, EHWAS INVERTED in the centre, JAERA on the right.
     void cast()
     {
-        m_fixture.random.numbers = castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"});
+        m_fixture.fakes().random.numbers = castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"});
         m_fixture.mat().Command1_Click();
     }
 
@@ -118,7 +118,7 @@ private Q_SLOTS:
     void init()
     {
         // Dates written as in the United Kingdom, whatever the machine's locale.
-        m_fixture.clock.region = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        m_fixture.fakes().clock.region = QLocale(QLocale::English, QLocale::UnitedKingdom);
         m_fixture.start();
     }
 
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QWidget *closer = WindowFixture::control(opened.data(), control);
         actions(closer)->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!opened || opened->isHidden());
-        QCOMPARE(m_fixture.urlOpener.opened.size(), control == QLatin1String("Label5") ? 1 : 0);
+        QCOMPARE(m_fixture.fakes().urlOpener.opened.size(), control == QLatin1String("Label5") ? 1 : 0);
     }
 
     // A text's pieces, as a screen reader asks for them: at, before and after every offset,
@@ -614,13 +614,13 @@ private Q_SLOTS:
         if (command != QLatin1String("analyse nothing"))
             cast();
         if (command == QLatin1String("analyse punctuated")) {
-            m_fixture.random.numbers = castLaying(0.5f, {"ISA", "THURISAZ", "RAIJO"});
+            m_fixture.fakes().random.numbers = castLaying(0.5f, {"ISA", "THURISAZ", "RAIJO"});
             m_fixture.mat().Command1_Click();
         }
         if (command == QLatin1String("cast"))
             cast();
         else if (command == QLatin1String("brilliant cast")) {
-            m_fixture.random.numbers = castLaying(0.0f, {"GEBO", "EHWAS INVERTED", "JAERA"});
+            m_fixture.fakes().random.numbers = castLaying(0.0f, {"GEBO", "EHWAS INVERTED", "JAERA"});
             m_fixture.mat().Command1_Click();
         } else if (command == QLatin1String("name"))
             m_fixture.mat().Image28_DblClick();
@@ -708,7 +708,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : opened.data(),
                         Qt::Key_Escape);
         QTRY_VERIFY(!opened || opened->isHidden());
-        QVERIFY(m_fixture.urlOpener.opened.isEmpty());
+        QVERIFY(m_fixture.fakes().urlOpener.opened.isEmpty());
     }
 
     // Tab from the subject box reaches CAST and then ANALYSIS, Shift+Tab goes back.

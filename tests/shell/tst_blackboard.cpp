@@ -41,7 +41,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture.start();
-        m_fixture.random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
+        m_fixture.fakes().random.numbers = castLaying(0.9f, {"FEHU", "URUZ", "MANNAZ"});
         QTest::keyClick(subjectBox(), Qt::Key_F5);
         QTest::keyClicks(subjectBox(), QStringLiteral(" LOVE "));
         QTest::keyClick(subjectBox(), Qt::Key_F6);

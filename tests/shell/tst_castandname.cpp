@@ -17,7 +17,7 @@ class TestCastAndName : public QObject
     Q_OBJECT
 
     WindowFixture m_fixture;
-    ScriptedRandom &m_random = m_fixture.random;
+    ScriptedRandom &m_random = m_fixture.fakes().random;
 
     template <typename T = QWidget> T *control(const QString &name)
     {

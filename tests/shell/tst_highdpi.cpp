@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(bool, afterCast);
         if (afterCast) {
-            m_fixture.random.numbers = castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"});
+            m_fixture.fakes().random.numbers = castLaying(0.5f, {"GEBO", "EHWAS INVERTED", "JAERA"});
             m_fixture.mat().Command1_Click();
         }
         m_fixture.mat().setIconBarShown(true);

@@ -94,7 +94,7 @@ private Q_SLOTS:
                                                     .turnedFrom = "FEHU"},
                                                    0.0f)};
         for (const QList<float> &cast : casts) {
-            m_fixture.random.numbers = cast;
+            m_fixture.fakes().random.numbers = cast;
             m_fixture.mat().Command1_Click();
             const QSet<int> onStones = shown();
             QCOMPARE(onStones.size(), 3);

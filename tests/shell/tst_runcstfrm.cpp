@@ -256,13 +256,13 @@ private Q_SLOTS:
         QTest::keyClicks(subjectBox(), QStringLiteral("WORK"));
         const DisplayState before = window()->state();
         QSignalSpy ended(window(), &Runcstfrm::programEnded);
-        m_fixture.messages.answers = {false};
+        m_fixture.fakes().messages.answers = {false};
         QTest::keySequence(subjectBox(), QKeySequence(Qt::CTRL | Qt::Key_X));
-        QCOMPARE(m_fixture.messages.shown.size(), 1);
-        QCOMPARE(m_fixture.messages.shown[0].text, QStringLiteral("Are You Sure ?"));
-        QCOMPARE(m_fixture.messages.shown[0].title, QStringLiteral("Exit Skelvane"));
-        QCOMPARE(m_fixture.messages.shown[0].icon, MessageBoxes::Icon::Question);
-        QVERIFY(m_fixture.messages.shown[0].question);
+        QCOMPARE(m_fixture.fakes().messages.shown.size(), 1);
+        QCOMPARE(m_fixture.fakes().messages.shown[0].text, QStringLiteral("Are You Sure ?"));
+        QCOMPARE(m_fixture.fakes().messages.shown[0].title, QStringLiteral("Exit Skelvane"));
+        QCOMPARE(m_fixture.fakes().messages.shown[0].icon, MessageBoxes::Icon::Question);
+        QVERIFY(m_fixture.fakes().messages.shown[0].question);
         QCOMPARE(window()->state(), before);
         QVERIFY(window()->isVisible());
         QCOMPARE(ended.count(), 0);
@@ -284,7 +284,7 @@ private Q_SLOTS:
         other.show();
         QSignalSpy ended(window(), &Runcstfrm::programEnded);
         if (byQuestion) {
-            m_fixture.messages.answers = {true};
+            m_fixture.fakes().messages.answers = {true};
             action("mnuQuit")->trigger();
         } else if (how == QLatin1String("close")) {
             window()->close();
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!window()->isVisible());
         QVERIFY(!other.isVisible());
-        QCOMPARE(m_fixture.messages.shown.size(), byQuestion ? 1 : 0);
+        QCOMPARE(m_fixture.fakes().messages.shown.size(), byQuestion ? 1 : 0);
     }
 
     // The real exit question closed without Yes, by Escape or by the window manager, counts

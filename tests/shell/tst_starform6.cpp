@@ -23,13 +23,14 @@
 #include <QtEndian>
 
 #include <memory>
+#include <optional>
 
 class TestStarForm6 : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<Catalogue> m_catalogue;
-    FakeSeams m_seams;
+    std::optional<FakeSeams> m_seams; // new for each test
     std::unique_ptr<Runcstfrm> m_main;
     int m_opened = 0;
     QPointer<StarForm6> m_splash;
@@ -82,12 +83,12 @@ private Q_SLOTS:
     void init()
     {
         m_opened = 0;
-        m_seams = FakeSeams();
+        m_seams.emplace();
         m_otherApplication = std::make_unique<QWidget>();
         m_otherApplication->setObjectName(QStringLiteral("other application"));
         m_splash = new StarForm6([this] {
             ++m_opened;
-            m_main = std::make_unique<Runcstfrm>(*m_catalogue, m_seams.seams());
+            m_main = std::make_unique<Runcstfrm>(*m_catalogue, m_seams->seams());
             m_main->Form_Load();
         });
         m_splash->show();

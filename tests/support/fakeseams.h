@@ -20,6 +20,4 @@ struct FakeSeams
     RecordingPdfFileDialog pdfFiles;
 
     Seams seams() { return {messages, random, clock, urlOpener, printer, pdfFiles}; }
-    // Every fake as new, for the next test.
-    void reset() { *this = FakeSeams(); }
 };

@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QWindow>
 
-WindowFixture::WindowFixture() = default;
+WindowFixture::WindowFixture()
+{
+    m_fakes.emplace();
+}
 
 WindowFixture::~WindowFixture() = default;
 
@@ -16,10 +19,13 @@ void WindowFixture::start(const Own &own)
 {
     if (!m_catalogue)
         m_catalogue = std::make_unique<Catalogue>();
-    m_seams.emplace(
-        Seams{own.messages ? *own.messages : messages, own.random ? *own.random : random,
-              own.clock ? *own.clock : clock, own.urlOpener ? *own.urlOpener : urlOpener,
-              own.printer ? *own.printer : printer, own.pdfFiles ? *own.pdfFiles : pdfFiles});
+    FakeSeams &fake = *m_fakes;
+    m_seams.emplace(Seams{own.messages ? *own.messages : fake.messages,
+                          own.random ? *own.random : fake.random,
+                          own.clock ? *own.clock : fake.clock,
+                          own.urlOpener ? *own.urlOpener : fake.urlOpener,
+                          own.printer ? *own.printer : fake.printer,
+                          own.pdfFiles ? *own.pdfFiles : fake.pdfFiles});
     m_mat = std::make_unique<Runcstfrm>(*m_catalogue, *m_seams);
     m_mat->Form_Load();
     QVERIFY(QTest::qWaitForWindowActive(m_mat.get()));
@@ -32,8 +38,9 @@ void WindowFixture::stop()
     m_seams.reset();
     // Windows closed during the test are deleted now, as the event loop would.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const bool ranDry = random.ranDry;
-    FakeSeams::reset();
+    const bool ranDry = m_fakes->random.ranDry;
+    // New fakes for the next test, made once nothing refers to the old ones.
+    m_fakes.emplace();
 
     const QStringList left = closeLeftBehind();
     QVERIFY2(left.isEmpty(),

@@ -12,8 +12,8 @@
 //   QWidget *help = m_fixture.openByKey(QStringLiteral("Runhlpfrm"), Qt::Key_F1);
 //
 // Each seam is the test's own if it hands one to start(), otherwise the fixture's fake of it
-// (the members inherited from FakeSeams: messages, random, clock, urlOpener, printer,
-// pdfFiles), made afresh for every test. Controls are found by their names, as a user finds
+// (fakes(): messages, random, clock, urlOpener, printer, pdfFiles), made afresh for every
+// test. Controls are found by their names, as a user finds
 // them by sight, and driven with the mouse and keys.
 
 #include "shell/runcstfrm.h"
@@ -28,7 +28,7 @@
 
 class QLineEdit;
 
-class WindowFixture : public FakeSeams
+class WindowFixture
 {
 public:
     // The seams a test hands in; each one left null is the fixture's fake.
@@ -56,6 +56,8 @@ public:
     // random numbers ran out. The fakes are made afresh for the next test.
     void stop();
 
+    // The fixture's fakes of the seams, new for each test.
+    FakeSeams &fakes() { return *m_fakes; }
     Runcstfrm &mat() { return *m_mat; }
     const Seams &seams() const { return *m_seams; }
     const Catalogue &catalogue() const { return *m_catalogue; }
@@ -110,6 +112,7 @@ private:
     QStringList closeLeftBehind();
 
     std::unique_ptr<Catalogue> m_catalogue;
+    std::optional<FakeSeams> m_fakes;
     std::optional<Seams> m_seams;
     std::unique_ptr<Runcstfrm> m_mat;
     QPointer<StarForm6> m_splash;          // it deletes itself when it ends
