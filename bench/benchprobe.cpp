@@ -96,6 +96,7 @@ void call(QWidget *window, const char *handler, Qt::ConnectionType type = Qt::Au
 
 class Probe : public QObject
 {
+    Q_OBJECT
 public:
     explicit Probe(QByteArray mode) : m_mode(std::move(mode)) {}
 
@@ -257,3 +258,5 @@ void installProbe()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installProbe)
+
+#include "benchprobe.moc"

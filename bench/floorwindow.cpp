@@ -88,9 +88,10 @@ public:
         setFace(edit, face(Fonts::SansSerif, 8.25, true));
         edit->setGeometry(10, 40, 200, 24);
         const char *buttons[] = {"CAST", "ANALYSIS", "PRINT", "CLEAR"};
-        for (int i = 0; i < 4; ++i)
-            (new QPushButton(QString::fromLatin1(buttons[i]), mat))
-                ->setGeometry(10 + 90 * i, 80, 80, 30);
+        for (int i = 0; i < 4; ++i) {
+            auto *button = new QPushButton(QString::fromLatin1(buttons[i]), mat);
+            button->setGeometry(10 + 90 * i, 80, 80, 30);
+        }
         setCentralWidget(mat);
         for (const char *menu : {"&Options", "&Help", "&Info"})
             menuBar()->addMenu(QString::fromLatin1(menu));

@@ -62,7 +62,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return reportedChildren().indexOf(const_cast<QAccessibleInterface *>(child));
+        return int(reportedChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
     }
 
 private:

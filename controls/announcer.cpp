@@ -10,6 +10,8 @@ class MessageLine : public QAccessibleInterface
 {
 public:
     explicit MessageLine(Announcer *announcer) : m_announcer(announcer) {}
+    // Qt's registry owns the one line of each announcer.
+    Q_DISABLE_COPY_MOVE(MessageLine)
 
     bool isValid() const override { return !m_announcer.isNull(); }
     QObject *object() const override { return nullptr; }

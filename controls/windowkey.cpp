@@ -1,5 +1,8 @@
 #include "controls/windowkey.h"
 
+#include <QEvent>
+#include <QWidget>
+
 WindowKey::WindowKey(const QString &name, const QString &caption, const QKeySequence &key,
                      QWidget *window, QObject *parent)
     : QAction(caption, parent), m_window(window)

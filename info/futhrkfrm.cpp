@@ -11,8 +11,10 @@ using namespace Control;
 namespace {
 
 // A click anywhere on the chart closes it.
-const Action CloseTheChart{.gesture = Gesture::Click,
-                           .description = QStringLiteral("Close the chart")};
+Action closeTheChart()
+{
+    return {.gesture = Gesture::Click, .description = QStringLiteral("Close the chart")};
+}
 
 // The hot spot Image2(index) over a stone of the chart, named by its letter; a click on it
 // closes the chart.
@@ -30,7 +32,7 @@ Row hotSpot(int index)
                 .toolTip = letter,
                 .pointer = Pointer::WhatsThis,
                 .accessibleName = QStringLiteral("Rune stone ") + letter,
-                .action = CloseTheChart,
+                .action = closeTheChart(),
                 .click = run(&Futhrkfrm::Image2_Click, index)};
     }
     qFatal("hotSpot: the chart has no hot spot Image2(%d)", index);
@@ -62,7 +64,7 @@ Control::Table Futhrkfrm::table()
          .picture = QStringLiteral(":/assets/futharkchart.bmp"),
          .accessibleName =
              QStringLiteral("Chart of the 24 Futhark letters as rune stones on a rug"),
-         .action = CloseTheChart,
+         .action = closeTheChart(),
          .click = run(&Futhrkfrm::Image1_Click),
          // Escape closes the chart as a click on it does, whatever has the focus.
          .key = Qt::Key_Escape},

@@ -13,12 +13,15 @@ public:
     virtual QLocale locale() const = 0;
 
 protected:
-    // Never copied through the interface, which would slice; a clock of its own kind may be.
     Clock() = default;
-    Clock(const Clock &) = default;
-    Clock(Clock &&) = default;
-    Clock &operator=(const Clock &) = default;
+
+    // The tests make their fake of each seam afresh by assignment; nothing else can
+    // assign one, and nothing can copy one.
     Clock &operator=(Clock &&) = default;
+
+private:
+    // A copy through the interface would slice.
+    Q_DISABLE_COPY(Clock)
 };
 
 // The system's clock, in the user's locale.

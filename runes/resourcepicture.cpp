@@ -16,7 +16,7 @@ QImage resourcePicture(const QString &path)
             qFatal("resourcePicture: the picture %s is packed, so its pixels cannot be shown "
                    "where they lie",
                    qPrintable(path));
-        const QImage picture = RawPicture::view(stored.data(), stored.size());
+        QImage picture = RawPicture::view(stored.data(), stored.size());
         if (picture.isNull())
             qFatal("resourcePicture: the picture %s is not stored as the screen's pixels",
                    qPrintable(path));
@@ -24,7 +24,7 @@ QImage resourcePicture(const QString &path)
     }
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull())
         qFatal("resourcePicture: the picture %s cannot be read: %s", qPrintable(path),
                qPrintable(reader.errorString()));

@@ -18,23 +18,47 @@ namespace {
 
 using namespace Control;
 
-const Font Bold{.family = Fonts::SansSerif, .points = 8.25, .bold = true};
-const Font Regular{.family = Fonts::SansSerif, .points = 8.25};
-const Font Small{.family = Fonts::Small, .points = 6};
+Font bold()
+{
+    return {.family = Fonts::SansSerif, .points = 8.25, .bold = true};
+}
+
+Font regular()
+{
+    return {.family = Fonts::SansSerif, .points = 8.25};
+}
+
+Font small()
+{
+    return {.family = Fonts::Small, .points = 6};
+}
 
 // The green bands and strips, some edged in their own green.
-const Look GreenBand{.ground = Palette::Green, .fill = Shape::Fill::Solid};
-const Look EdgedGreenBand{.ground = Palette::Green,
-                          .fill = Shape::Fill::Solid,
-                          .border = Border::Single,
-                          .borderColour = Palette::Green};
+Look greenBand()
+{
+    return {.ground = Palette::Green, .fill = Shape::Fill::Solid};
+}
+
+Look edgedGreenBand()
+{
+    return {.ground = Palette::Green,
+            .fill = Shape::Fill::Solid,
+            .border = Border::Single,
+            .borderColour = Palette::Green};
+}
 
 // The blackboard's chalk on black.
-const Look Chalk{.text = Palette::PaleGrey, .ground = Palette::Black};
+Look chalk()
+{
+    return {.text = Palette::PaleGrey, .ground = Palette::Black};
+}
 
 // A double-click on a stone names its rune.
-const Action NameTheRune{.gesture = Gesture::DoubleClick,
-                         .description = QStringLiteral("Name the rune on the title line")};
+Action nameTheRune()
+{
+    return {.gesture = Gesture::DoubleClick,
+            .description = QStringLiteral("Name the rune on the title line")};
+}
 
 // A subject icon of the bar, its picture and name taken from the list of subject icons.
 Row subjectIcon(const char *control, Twips place, PictureSize size = PictureSize::Own)
@@ -64,7 +88,7 @@ Row stone(Position position, Handler nameIt, Qt::Key key)
             .accessibleName = stoneDescription(position),
             .description = QStringLiteral("Double-click it, or press Ctrl+") + digit +
                            QStringLiteral(", to name its rune on the title line"),
-            .action = NameTheRune,
+            .action = nameTheRune(),
             .doubleClick = std::move(nameIt),
             .key = QKeySequence(Qt::CTRL | key)};
 }
@@ -168,19 +192,19 @@ Control::Table Runcstfrm::table()
             {.name = QStringLiteral("Shape1"),
              .kind = Kind::Shape,
              .place = {405, 0, 7245, 495},
-             .look = EdgedGreenBand,
+             .look = edgedGreenBand(),
              .accessibleName = QStringLiteral("Green band at the top"),
              .decoration = true},
             {.name = QStringLiteral("Shape7"),
              .kind = Kind::Shape,
              .place = {345, 3885, 6975, 510},
-             .look = EdgedGreenBand,
+             .look = edgedGreenBand(),
              .accessibleName = QStringLiteral("Green band of the subject"),
              .decoration = true},
             {.name = QStringLiteral("Shape9"),
              .kind = Kind::Shape,
              .place = {0, 0, 500, 6435},
-             .look = GreenBand,
+             .look = greenBand(),
              .accessibleName = QStringLiteral("Icon bar"),
              .decoration = true},
 
@@ -204,7 +228,7 @@ Control::Table Runcstfrm::table()
                       .ground = Palette::Green,
                       .border = Border::Single,
                       .alignment = Qt::AlignCenter},
-             .font = Bold,
+             .font = bold(),
              .accessibleName = QStringLiteral("Title line"),
              .action = {.gesture = Gesture::DoubleClick,
                         .description = QStringLiteral("Open About Skelvane")},
@@ -224,14 +248,14 @@ Control::Table Runcstfrm::table()
              .look = {.text = Palette::DarkYellow,
                       .ground = Palette::Maroon,
                       .alignment = Qt::AlignCenter},
-             .font = Bold,
+             .font = bold(),
              .accessibleName = QStringLiteral("Message line"),
              .shows = &DisplayState::message},
             {.name = QStringLiteral("Label2"),
              .kind = Kind::Caption,
              .place = {1584, 4068, 840, 228},
              .look = {.text = Palette::Silver, .alignment = Qt::AlignRight | Qt::AlignTop},
-             .font = Regular,
+             .font = regular(),
              .text = QStringLiteral("SUBJECT :"),
              .labelFor = QStringLiteral("Text10"),
              .click = focusSubject},
@@ -276,7 +300,7 @@ Control::Table Runcstfrm::table()
             {.name = QStringLiteral("Shape11"),
              .kind = Kind::Shape,
              .place = {7305, -15, 2280, 6525},
-             .look = GreenBand,
+             .look = greenBand(),
              .accessibleName = QStringLiteral("Green band at the right"),
              .decoration = true},
             {.name = QStringLiteral("Shape2"),
@@ -296,7 +320,7 @@ Control::Table Runcstfrm::table()
              .look = {.text = Palette::Green,
                       .ground = Palette::Black,
                       .alignment = Qt::AlignRight | Qt::AlignTop},
-             .font = Regular,
+             .font = regular(),
              .text = QStringLiteral("PROBABILITY"),
              .labelFor = QStringLiteral("Label3"),
              .click = focusSubject},
@@ -306,7 +330,7 @@ Control::Table Runcstfrm::table()
              .look = {.text = Palette::Green,
                       .border = Border::Single,
                       .alignment = Qt::AlignCenter},
-             .font = Regular,
+             .font = regular(),
              // Named by its caption, PROBABILITY, which a screen reader reads before it.
              .shows = &DisplayState::odds,
              .click = focusSubject},
@@ -315,13 +339,13 @@ Control::Table Runcstfrm::table()
             {.name = QStringLiteral("Shape10"),
              .kind = Kind::Shape,
              .place = {0, -72, 490, 6528},
-             .look = EdgedGreenBand,
+             .look = edgedGreenBand(),
              .accessibleName = QStringLiteral("Cover of the icon bar"),
              .decoration = true},
             {.name = QStringLiteral("Shape13"),
              .kind = Kind::Shape,
              .place = {-36, 6372, 9624, 156},
-             .look = GreenBand,
+             .look = greenBand(),
              .accessibleName = QStringLiteral("Green strip at the bottom"),
              .decoration = true},
             {.name = QStringLiteral("Image57"),
@@ -397,16 +421,16 @@ Control::Table Runcstfrm::table()
             {.name = QStringLiteral("Text2"),
              .kind = Kind::DisplayField,
              .place = {612, 4572, 6528, 252},
-             .look = Chalk,
-             .font = Bold,
+             .look = chalk(),
+             .font = bold(),
              .accessibleName = QStringLiteral("Blackboard, opening line"),
              .shows = &DisplayState::opening,
              .click = focusSubject},
             {.name = QStringLiteral("Text3"),
              .kind = Kind::DisplayField,
              .place = {648, 4880, 1164, 288},
-             .look = Chalk,
-             .font = Bold,
+             .look = chalk(),
+             .font = bold(),
              .accessibleName = QStringLiteral("Currently, heading"),
              .labelFor = QStringLiteral("Text5"),
              .shows = &DisplayState::presentHeading,
@@ -414,16 +438,16 @@ Control::Table Runcstfrm::table()
             {.name = QStringLiteral("Text5"),
              .kind = Kind::DisplayField,
              .place = {1836, 4880, 5316, 288},
-             .look = Chalk,
-             .font = Bold,
+             .look = chalk(),
+             .font = bold(),
              .accessibleName = QStringLiteral("Currently, reading"),
              .shows = &DisplayState::presentReading,
              .click = focusSubject},
             {.name = QStringLiteral("Text6"),
              .kind = Kind::DisplayField,
              .place = {648, 5184, 2064, 288},
-             .look = Chalk,
-             .font = Bold,
+             .look = chalk(),
+             .font = bold(),
              .accessibleName = QStringLiteral("The runes suggest, heading"),
              .labelFor = QStringLiteral("Text7"),
              .shows = &DisplayState::actionHeading,
@@ -431,16 +455,16 @@ Control::Table Runcstfrm::table()
             {.name = QStringLiteral("Text7"),
              .kind = Kind::DisplayField,
              .place = {2700, 5184, 4440, 288},
-             .look = Chalk,
-             .font = Bold,
+             .look = chalk(),
+             .font = bold(),
              .accessibleName = QStringLiteral("The runes suggest, reading"),
              .shows = &DisplayState::actionReading,
              .click = focusSubject},
             {.name = QStringLiteral("Text8"),
              .kind = Kind::DisplayField,
              .place = {648, 5508, 1524, 288},
-             .look = Chalk,
-             .font = Bold,
+             .look = chalk(),
+             .font = bold(),
              .accessibleName = QStringLiteral("In the future, heading"),
              .labelFor = QStringLiteral("Text9"),
              .shows = &DisplayState::futureHeading,
@@ -448,8 +472,8 @@ Control::Table Runcstfrm::table()
             {.name = QStringLiteral("Text9"),
              .kind = Kind::DisplayField,
              .place = {2160, 5508, 4992, 288},
-             .look = Chalk,
-             .font = Bold,
+             .look = chalk(),
+             .font = bold(),
              .accessibleName = QStringLiteral("In the future, reading"),
              .shows = &DisplayState::futureReading,
              .click = focusSubject},
@@ -457,32 +481,32 @@ Control::Table Runcstfrm::table()
              .kind = Kind::SubjectBox,
              .place = {2520, 4032, 2964, 270},
              .look = {.text = Palette::Charcoal, .ground = Palette::PaleGrey},
-             .font = Bold,
+             .font = bold(),
              .pointer = Pointer::IBeam,
              .shows = &DisplayState::subject,
              .typed = run(&Runcstfrm::Text10_Change)},
             {.name = QStringLiteral("Command1"),
              .kind = Kind::CommandButton,
              .place = {6012, 3960, 1128, 372},
-             .font = Bold,
+             .font = bold(),
              .text = QStringLiteral("&CAST"),
              .click = run(&Runcstfrm::Command1_Click)},
             {.name = QStringLiteral("Command4"),
              .kind = Kind::CommandButton,
              .place = {5020, 72, 768, 336},
-             .font = Small,
+             .font = small(),
              .text = QStringLiteral("&ANALYSIS"),
              .click = run(&Runcstfrm::Command4_Click)},
             {.name = QStringLiteral("Command3"),
              .kind = Kind::CommandButton,
              .place = {5796, 72, 732, 336},
-             .font = Small,
+             .font = small(),
              .text = QStringLiteral("&PRINT"),
              .click = run(&Runcstfrm::Command3_Click)},
             {.name = QStringLiteral("Command2"),
              .kind = Kind::CommandButton,
              .place = {6520, 72, 708, 336},
-             .font = Small,
+             .font = small(),
              .text = QStringLiteral("C&LEAR"),
              .click = run(&Runcstfrm::Command2_Click)},
         };

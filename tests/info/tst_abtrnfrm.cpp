@@ -192,11 +192,13 @@ private Q_SLOTS:
         }
         QCOMPARE(frontToBack, (QStringList{"DialogFrame", "Label5", "Image2", "Label2(0)", "Label4",
                                            "Label3", "Image1", "Label2(1)", "Shape1"}));
-        QCOMPARE(WindowFixture::control(about, "Image2")->geometry(), QRect(-2, -5, 311, 236));
-        QCOMPARE(WindowFixture::control(about, "Label2(1)")->pos() -
-                     WindowFixture::control(about, "Label2(0)")->pos(),
+        QCOMPARE(WindowFixture::control(about, QStringLiteral("Image2"))->geometry(),
+                 QRect(-2, -5, 311, 236));
+        QCOMPARE(WindowFixture::control(about, QStringLiteral("Label2(1)"))->pos() -
+                     WindowFixture::control(about, QStringLiteral("Label2(0)"))->pos(),
                  QPoint(3, 2));
-        QCOMPARE(WindowFixture::control(about, "Image1")->geometry(), QRect(141, 10, 32, 32));
+        QCOMPARE(WindowFixture::control(about, QStringLiteral("Image1"))->geometry(),
+                 QRect(141, 10, 32, 32));
     }
 };
 

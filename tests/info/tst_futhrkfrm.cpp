@@ -59,8 +59,10 @@ private Q_SLOTS:
                  chart->screen()->geometry().topLeft() + QPoint(171, 117));
         QCOMPARE(chart->palette().color(QPalette::Window), QColor(255, 255, 224));
         QTRY_VERIFY(chart->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), WindowFixture::control(chart, "Command1"));
-        QVERIFY(!chart->rect().intersects(WindowFixture::control(chart, "Command1")->geometry()));
+        QCOMPARE(QApplication::focusWidget(),
+                 WindowFixture::control(chart, QStringLiteral("Command1")));
+        QVERIFY(!chart->rect().intersects(
+            WindowFixture::control(chart, QStringLiteral("Command1"))->geometry()));
     }
 
     // Each hot spot lies over the stone of its chart place, shows the help-select
@@ -196,7 +198,7 @@ private Q_SLOTS:
     {
         QWidget *chart = m_fixture.open(QStringLiteral("Futhrkfrm"));
         QVERIFY(chart);
-        auto *label = WindowFixture::control<QLabel>(chart, "Label1");
+        auto *label = WindowFixture::control<QLabel>(chart, QStringLiteral("Label1"));
         QCOMPARE(label->text(),
                  QStringLiteral("These rune stones bear the letters of the ancient Futhark "
                                 "alphabet. Point at a rune to see its name."));
@@ -207,7 +209,7 @@ private Q_SLOTS:
                 .boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignLeft, label->text());
         QVERIFY(needed.height() <= label->height());
         const QImage shown = chart->grab().toImage();
-        const QRect strip = WindowFixture::control(chart, "Shape1")->geometry();
+        const QRect strip = WindowFixture::control(chart, QStringLiteral("Shape1"))->geometry();
         int grey = 0;
         for (int y = strip.top(); y <= strip.bottom(); ++y)
             grey += QColor(shown.pixel(strip.center().x(), y)) == QColor(128, 128, 128);

@@ -15,6 +15,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class TestInfoKeys : public QObject
 {
     Q_OBJECT
@@ -149,13 +153,19 @@ private Q_SLOTS:
         else
             (target = m_fixture.control(focus.toLatin1().constData()))->setFocus();
         QCOMPARE(QApplication::focusWidget(), target == &m_fixture.mat() ? nullptr : target);
-        QMap<QString, int> triggered;
+        // Spies rather than connections, which would outlive this row's count.
+        std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
         for (QAction *action : m_fixture.mat().findChildren<QAction *>()) {
             if (!action->objectName().isEmpty())
-                connect(action, &QAction::triggered, this,
-                        [&triggered, action] { ++triggered[action->objectName()]; });
+                spies.emplace_back(action->objectName(),
+                                   std::make_unique<QSignalSpy>(action, &QAction::triggered));
         }
         QTest::keySequence(target, keys);
+        QMap<QString, int> triggered;
+        for (const auto &[name, spy] : spies) {
+            if (!spy->isEmpty())
+                triggered[name] += int(spy->count());
+        }
         QMap<QString, int> expected;
         if (!command.isEmpty())
             expected[command] = 1;

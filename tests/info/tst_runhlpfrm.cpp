@@ -62,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(help);
         QVERIFY(m_fixture.mat().iconBarShown());
         QTRY_VERIFY(help->isActiveWindow());
-        auto *ok = WindowFixture::control<QPushButton>(help, "Command1");
+        auto *ok = WindowFixture::control<QPushButton>(help, QStringLiteral("Command1"));
         QCOMPARE(QApplication::focusWidget(), ok);
         if (how == QLatin1String("click"))
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -290,7 +290,7 @@ private Q_SLOTS:
         auto *line = WindowFixture::control<Line>(help, name);
         QCOMPARE(line->from(), twipsPoint(from));
         QCOMPARE(line->to(), twipsPoint(to));
-        QWidget *picture = WindowFixture::control(help, "Image1");
+        QWidget *picture = WindowFixture::control(help, QStringLiteral("Image1"));
         const QObjectList children = help->children();
         QVERIFY(children.indexOf(line) > children.indexOf(picture));
         // The end on the picture shows the line's colour.
@@ -303,13 +303,13 @@ private Q_SLOTS:
     {
         QWidget *help = m_fixture.open(QStringLiteral("Runhlpfrm"));
         QVERIFY(help);
-        QWidget *picture = WindowFixture::control(help, "Image1");
+        QWidget *picture = WindowFixture::control(help, QStringLiteral("Image1"));
         QCOMPARE(picture->geometry(), QRect(118, 139, 200, 204));
         const QImage shown = picture->grab().toImage();
         // The mat's dark red shows around the stones in the middle of the picture.
         for (const QPoint at : {QPoint(30, 100), QPoint(170, 60), QPoint(100, 45)})
             QCOMPARE(QColor(shown.pixel(at)), QColor(128, 0, 0));
-        auto *ok = WindowFixture::control<QPushButton>(help, "Command1");
+        auto *ok = WindowFixture::control<QPushButton>(help, QStringLiteral("Command1"));
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QCOMPARE(ok->toolTip(), QStringLiteral("close this window"));
         QVERIFY(!ok->font().bold());

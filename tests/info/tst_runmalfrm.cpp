@@ -49,8 +49,10 @@ private Q_SLOTS:
         QVERIFY(qAbs(page->geometry().center().y() - centre.y()) <= 1);
         QCOMPARE(page->palette().color(QPalette::Window), QColor(255, 255, 224));
         QTRY_VERIFY(page->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), WindowFixture::control(page, "Command1"));
-        QVERIFY(!page->rect().intersects(WindowFixture::control(page, "Command1")->geometry()));
+        QCOMPARE(QApplication::focusWidget(),
+                 WindowFixture::control(page, QStringLiteral("Command1")));
+        QVERIFY(!page->rect().intersects(
+            WindowFixture::control(page, QStringLiteral("Command1"))->geometry()));
     }
 
     // The heading and the four paragraphs, word for word, double blanks included; each
@@ -217,7 +219,7 @@ private Q_SLOTS:
     {
         QWidget *page = m_fixture.open(QStringLiteral("Runmalfrm"));
         QVERIFY(page);
-        QWidget *icon = WindowFixture::control(page, "Picture1");
+        QWidget *icon = WindowFixture::control(page, QStringLiteral("Picture1"));
         QCOMPARE(icon->geometry(), QRect(529, 418, 30, 32));
         QCOMPARE(icon->toolTip(), QStringLiteral("click to close this window"));
         const QImage shown = page->grab(icon->geometry()).toImage();

@@ -48,6 +48,17 @@ QStringList packageNames(const QString &depends)
     return names;
 }
 
+// The value of the first match of `pattern` (its captures: a name, a value) named `name`.
+QString valueNamed(const QRegularExpression &pattern, const QString &text, const QString &name)
+{
+    for (auto match = pattern.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(1) == name)
+            return found.captured(2);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestPackage : public QObject
@@ -130,7 +141,7 @@ private Q_SLOTS:
 
         // The libraries the program needs (the windows'), and those its print module needs
         // (Qt's print support).
-        const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
+        static const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
         QStringList libraries;
         const std::pair<QString, QLatin1String> files[] = {
             {QStringLiteral("bin/skelvane"), QLatin1String("libQt6Widgets.so.6")},
@@ -186,18 +197,16 @@ private Q_SLOTS:
         QVERIFY(metainfoFile.open(QIODevice::ReadOnly));
         const QString metainfo = QString::fromUtf8(metainfoFile.readAll());
         const auto element = [&metainfo](const QString &name) {
-            return QRegularExpression(QStringLiteral("<%1>([^<]+)</%1>").arg(name))
-                .match(metainfo)
-                .captured(1);
+            static const QRegularExpression textElement(QStringLiteral("<([\\w-]+)>([^<]+)</\\1>"));
+            return valueNamed(textElement, metainfo, name);
         };
         QFile copyrightFile(doc + QStringLiteral("copyright"));
         QVERIFY(copyrightFile.open(QIODevice::ReadOnly));
         const QString copyright = QString::fromUtf8(copyrightFile.readAll());
         const auto fieldOf = [&copyright](const QString &name) {
-            return QRegularExpression(QStringLiteral("^%1: *(.+)$").arg(name),
-                                      QRegularExpression::MultilineOption)
-                .match(copyright)
-                .captured(1);
+            static const QRegularExpression copyrightField(QStringLiteral("^([\\w-]+): *(.+)$"),
+                                                           QRegularExpression::MultilineOption);
+            return valueNamed(copyrightField, copyright, name);
         };
         const QString licence = element(QStringLiteral("project_license"));
         QVERIFY(!licence.isEmpty());

@@ -130,7 +130,7 @@ QString repeatedTo(const QString &piece, qsizetype length)
 QString shown(const QString &text, int limit)
 {
     QString out;
-    for (const QChar c : text.left(limit)) {
+    for (const QChar c : QStringView(text).left(limit)) {
         if (c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char('\\'))
             out += c;
         else

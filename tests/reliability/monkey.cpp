@@ -9,12 +9,6 @@
 #include <array>
 #include <cstdio>
 
-namespace {
-
-const QString OtherApplication = QStringLiteral("OtherApplication");
-
-} // namespace
-
 Monkey::Monkey(quint32 seed, const Catalogue &catalogue, const Clock &clock, Start start)
     : m_seed(seed), m_random(seed), m_start(std::move(start)), m_invariants(catalogue, clock)
 {
@@ -24,7 +18,7 @@ Monkey::Monkey(quint32 seed, const Catalogue &catalogue, const Clock &clock, Sta
 
     // Another application's window, to switch to and back from.
     m_otherApplication = std::make_unique<QWidget>();
-    m_otherApplication->setObjectName(OtherApplication);
+    m_otherApplication->setObjectName(QStringLiteral("OtherApplication"));
     m_otherApplication->resize(160, 90);
 }
 

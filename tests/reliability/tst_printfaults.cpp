@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString Vanishing = QStringLiteral("skelvane_vanishing");
+constexpr auto Vanishing = QLatin1String("skelvane_vanishing");
 
 // Whether this process has mounts of its own, so that a test may mount a small file system
 // that nobody else sees and that goes with the process.

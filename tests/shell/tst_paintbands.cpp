@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // The process's threads: each one's id and name.
@@ -111,7 +113,8 @@ private Q_SLOTS:
         if (QThread::idealThreadCount() < 2)
             QSKIP("Qt spreads a fill over threads only where there is more than one core");
         const auto before = threads();
-        if (before.values().contains(QStringLiteral("Thread (pooled)")))
+        if (std::find(before.cbegin(), before.cend(), QStringLiteral("Thread (pooled)")) !=
+            before.cend())
             QSKIP("Qt's pool of threads was started before this test (see the test before)");
         filled(Fill::Hatch, QSize(380, 260), QRect(0, 0, 365, 242), 1.0, false);
         QVERIFY2(!appeared(before, threads()).isEmpty(),
