@@ -68,11 +68,6 @@ public:
         : when(when)
     {
     }
-    // Never copied, as no seam is; the tests make it afresh by assignment.
-    FixedClock(const FixedClock &) = delete;
-    FixedClock &operator=(const FixedClock &) = delete;
-    FixedClock &operator=(FixedClock &&) = default;
-
     QDateTime now() const override { return when; }
     QLocale locale() const override { return region; }
     QDateTime when;

@@ -15,13 +15,9 @@ public:
 protected:
     Clock() = default;
 
-    // The tests make their fake of each seam afresh by assignment; nothing else can
-    // assign one, and nothing can copy one.
-    Clock &operator=(Clock &&) = default;
-
 private:
     // A copy through the interface would slice.
-    Q_DISABLE_COPY(Clock)
+    Q_DISABLE_COPY_MOVE(Clock)
 };
 
 // The system's clock, in the user's locale.
