@@ -6,8 +6,8 @@
 #include "reading/analysis.h"
 #include "reading/interpretations.h"
 #include "support/castscript.h"
+#include "support/childstop.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
@@ -227,22 +227,8 @@ private Q_SLOTS:
     {
         QFETCH(int, face);
         QFETCH(QString, fatal);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--lookup"), QString::number(face)});
-        QVERIFY2(child.waitForFinished(60000), "the lookup never ended");
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-        if (fatal.isEmpty()) {
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
-            QCOMPARE(out.trimmed(), QStringLiteral("found"));
-            return;
-        }
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
-                 qPrintable(out + err));
-        QVERIFY2(!out.contains(QLatin1String("found")), qPrintable(out));
-        QVERIFY2(err.contains(fatal), qPrintable(err));
+        expectChild({QStringLiteral("--lookup"), QString::number(face)}, QStringLiteral("found"),
+                    fatal);
     }
 };
 

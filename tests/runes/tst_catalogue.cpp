@@ -6,9 +6,9 @@
 #include "footprint/rawpicture.h"
 #include "runes/catalogue.h"
 #include "runes/resourcepicture.h"
+#include "support/childstop.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
@@ -387,22 +387,7 @@ private Q_SLOTS:
         QFETCH(QString, lookup);
         QFETCH(QString, asked);
         QFETCH(QString, fatal);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--lookup"), lookup, asked});
-        QVERIFY2(child.waitForFinished(60000), "the lookup never ended");
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-        if (fatal.isEmpty()) {
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
-            QCOMPARE(out.trimmed(), QStringLiteral("found"));
-            return;
-        }
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
-                 qPrintable(out + err));
-        QVERIFY2(!out.contains(QLatin1String("found")), qPrintable(out));
-        QVERIFY2(err.contains(fatal), qPrintable(err));
+        expectChild({QStringLiteral("--lookup"), lookup, asked}, QStringLiteral("found"), fatal);
     }
 };
 

@@ -17,12 +17,12 @@
 #include "runes/catalogue.h"
 #include "shell/runcstfrm.h"
 #include "shell/subjecticons.h"
+#include "support/childstop.h"
 #include "support/fakeseams.h"
 #include "support/testapp.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QProcess>
 
 #include <cstdio>
 #include <memory>
@@ -221,22 +221,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, found);
         QFETCH(QString, fatal);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-        QVERIFY2(child.waitForFinished(60000), "the case never ended");
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-        if (fatal.isEmpty()) {
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
-            QCOMPARE(out.trimmed(), QStringLiteral("found ") + found);
-            return;
-        }
-        // Stopped at once: aborted, never reaching the line after the lookup.
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
-                 qPrintable(out + err));
-        QVERIFY2(!out.contains(QLatin1String("found")), qPrintable(out));
-        QVERIFY2(err.contains(fatal), qPrintable(err));
+        expectChild(arguments, QStringLiteral("found ") + found, fatal);
     }
 };
 

@@ -10,11 +10,11 @@
 
 #include "controls/controltable.h"
 #include "structure/nameranges.h"
+#include "support/childstop.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
 #include <QMainWindow>
-#include <QProcess>
 
 #include <cstdio>
 #include <cstring>
@@ -174,21 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, left);
         QFETCH(QString, added);
         QFETCH(QString, fatal);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--tab-order"), left, added});
-        QVERIFY2(child.waitForFinished(60000), "the child never ended");
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-        if (fatal.isEmpty()) {
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(out.trimmed(), QStringLiteral("applied"));
-            return;
-        }
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
-                 qPrintable(out + err));
-        QVERIFY2(!out.contains(QLatin1String("applied")), qPrintable(out));
-        QVERIFY2(err.contains(fatal), qPrintable(err));
+        expectChild({QStringLiteral("--tab-order"), left, added}, QStringLiteral("applied"), fatal);
     }
 
     void stacking_data() { windows(); }
