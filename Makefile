@@ -56,6 +56,8 @@ assets: deps-test build
 	$(BUILD)/tools/helppainter assets
 	$(BUILD)/tools/iconpainter assets
 	$(BUILD)/tools/splashpainter assets
+	cmake --build $(BUILD) -j$(JOBS) --target iconscaler
+	$(BUILD)/tools/iconscaler assets/programicon.png --ico assets/programicon.ico
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan
