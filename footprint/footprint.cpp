@@ -4,20 +4,27 @@
 #include <array>
 #include <cmath>
 
+// Measures 1 and 2 lean on glibc's malloc and on Linux's mappings; elsewhere (Windows, with
+// its own heap and mappings) they do nothing, and the program is only as small as it is.
+#if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 namespace Footprint {
 
 void atStart()
 {
+#if defined(__GLIBC__)
     // glibc's own starting value, held: see 1 in the header.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void releasePages(const void *bytes, qsizetype size)
 {
+#if defined(__GLIBC__)
     if (!bytes || size <= 0)
         return;
     // Only the pages that hold nothing but these bytes.
@@ -31,6 +38,10 @@ void releasePages(const void *bytes, qsizetype size)
     // what it points into.
     auto *start = const_cast<char *>(static_cast<const char *>(bytes)) + (first - begin);
     ::madvise(start, end - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(size);
+#endif
 }
 
 namespace {

@@ -8,7 +8,8 @@
 // Every measure of the program's memory and start-up that rests on how the C library or Qt
 // behaves inside, beyond what they promise, is here, so that an upgrade of either is checked
 // in one place. Each has a test whose failure names the behaviour it relies on. This is the
-// lowest layer: it includes nothing of the program's own.
+// lowest layer: it includes nothing of the program's own. Measures 1 and 2 are glibc's and
+// Linux's, and do nothing on Windows (GlibcMeasures); the others are Qt's, and hold there too.
 //
 // 1. The C library's threshold for large blocks is held where it starts (atStart()).
 //    Relies on: glibc's malloc raising, when left alone, the size above which it maps a block
@@ -45,6 +46,14 @@
 //    pixels of such a pen, which the filled border repeats exactly.
 //    Test: tests/shell/tst_shapeborders.
 namespace Footprint {
+
+// Whether measures 1 and 2 act in this build: only on glibc, whose malloc and mappings they
+// are made for.
+#if defined(__GLIBC__)
+inline constexpr bool GlibcMeasures = true;
+#else
+inline constexpr bool GlibcMeasures = false;
+#endif
 
 // Called once, first thing in main().
 void atStart();

@@ -13,9 +13,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 namespace {
+
+#if defined(__GLIBC__)
 
 constexpr std::size_t MiB = 1024 * 1024;
 
@@ -42,6 +46,12 @@ int mallocProbe(bool held)
         return 2;
     return mappedOnItsOwn(1 * MiB) ? 0 : 1;
 }
+#else
+int mallocProbe(bool)
+{
+    return 2;
+}
+#endif
 
 int probeInFreshProcess(const char *how)
 {
@@ -64,6 +74,8 @@ private Q_SLOTS:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer's allocator stands in for glibc's malloc here");
 #endif
+        if (!Footprint::GlibcMeasures)
+            QSKIP("No glibc here: Footprint::atStart() holds nothing");
         const int alone = probeInFreshProcess("alone");
         const int held = probeInFreshProcess("held");
         QVERIFY2(alone != 2 && held != 2,

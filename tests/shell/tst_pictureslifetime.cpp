@@ -4,6 +4,7 @@
 // splash ends (footprint/footprint.h, 2).
 
 #include "controls/picturecontrol.h"
+#include "footprint/footprint.h"
 #include "runes/catalogue.h"
 #include "shell/starform6.h"
 #include "support/castscript.h"
@@ -15,7 +16,9 @@
 #include <QResource>
 #include <QSet>
 
+#if defined(__GLIBC__)
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -28,6 +31,7 @@ struct Pages
     int all = 0;
 };
 
+#if defined(__GLIBC__)
 Pages storedPages(const QString &resource)
 {
     const QResource stored(resource);
@@ -49,6 +53,13 @@ Pages storedPages(const QString &resource)
     }
     return pages;
 }
+#else
+// No page map to read: the pages' part of splashPicture is skipped (Footprint::GlibcMeasures).
+Pages storedPages(const QString &)
+{
+    return {};
+}
+#endif
 
 } // namespace
 
@@ -148,12 +159,14 @@ private Q_SLOTS:
         splash->show();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         const Pages read = storedPages(StarForm6::PictureResource);
-        QVERIFY(read.all > 0);
-        QCOMPARE(read.present, read.all);
 
         splash->Form_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(splash.isNull());
+        if (!Footprint::GlibcMeasures)
+            QSKIP("The pages are given back on Linux alone; the window and its pixels went");
+        QVERIFY(read.all > 0);
+        QCOMPARE(read.present, read.all);
         const Pages released = storedPages(StarForm6::PictureResource);
         QCOMPARE(released.all, read.all);
         QVERIFY2(released.present == 0,
