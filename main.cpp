@@ -9,7 +9,9 @@
 #include "shell/platformchoice.h"
 #include "shell/runcstfrm.h"
 #include "shell/starform6.h"
+#include "system/bundledfonts.h"
 #include "system/desktopurlopener.h"
+#include "system/platform.h"
 #include "system/printmodule.h"
 #include "system/qtmessageboxes.h"
 #include "system/qtpdffiledialog.h"
@@ -31,8 +33,9 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QByteArray platformFlag("-platform");
-    QByteArray platform =
-        chosenPlatform(QProcessEnvironment::systemEnvironment(), arguments).toLatin1();
+    QByteArray platform;
+    if (Platform::ChoosesWindowSystem)
+        platform = chosenPlatform(QProcessEnvironment::systemEnvironment(), arguments).toLatin1();
     std::vector<char *> qtArguments(argv, argv + argc);
     if (!platform.isEmpty()) {
         qtArguments.push_back(platformFlag.data());
@@ -45,7 +48,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Product::Version);
     // The desktop links the windows to the installed launcher and icon by this name.
     QApplication::setDesktopFileName(Product::ApplicationId);
-    installFontSubstitutions();
+    // The faces the program brought along (the Windows build), before any font is taken.
+    installFontSubstitutions(loadBundledFonts(Platform::programFolder()));
     installAccessibility();
     QApplication::setWindowIcon(programIcon());
 

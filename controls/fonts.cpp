@@ -1,8 +1,7 @@
 #include "controls/fonts.h"
 
-#include <QStringList>
 
-void installFontSubstitutions()
+void installFontSubstitutions(const QStringList &broughtFaces)
 {
     // Liberation Sans has Arial's metrics; at 11 pixels bold it sets the blackboard's
     // longest texts at about the width their fields are laid out for, and it stays sharp
@@ -20,6 +19,14 @@ void installFontSubstitutions()
                                                                << QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitutions(Fonts::Black, QStringList() << QStringLiteral("Liberation Sans")
                                                            << QStringLiteral("DejaVu Sans"));
+    // Where the program brought Junicode along, no fontconfig falls back to it: it is named
+    // last, after the faces that draw everything else, so that it draws only what they lack.
+    for (const QString &face : broughtFaces) {
+        if (!face.startsWith(QLatin1String("Junicode")))
+            continue;
+        for (const QString &family : {Fonts::SansSerif, Fonts::Small, Fonts::Technical, Fonts::Black})
+            QFont::insertSubstitution(family, face);
+    }
 }
 
 QFont designFont(const QString &family, double points, bool bold, bool italic, bool underline)

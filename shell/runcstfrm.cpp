@@ -63,8 +63,13 @@ Runcstfrm::Runcstfrm(const Catalogue &catalogue, const Seams &seams, QWidget *pa
     m_announcer = new Announcer(this);
     buildControls();
     Control::buildMenus(menus(), menuBar(), this);
-    setFixedSize(centralWidget()->width(),
-                 centralWidget()->height() + menuBar()->sizeHint().height());
+    // The menu bar's height as the window's layout gives it, for the window's width: with
+    // Windows' styles a pixel more than its size hint, which would cut off the mat's foot.
+    const int width = centralWidget()->width();
+    int menuHeight = menuBar()->heightForWidth(width);
+    if (menuHeight < 0)
+        menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(width, centralWidget()->height() + menuHeight);
     // Last: the window is centred, which needs its size.
     Control::apply(windowRow(), this);
     render();
