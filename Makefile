@@ -3,7 +3,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-test deps-package configure build run test screenshots bench package assets clean
+.PHONY: all deps deps-test deps-package configure build run test screenshots bench package assets clean \
+        windows test-windows
 
 all: build
 
@@ -59,5 +60,14 @@ assets: deps-test build
 	cmake --build $(BUILD) -j$(JOBS) --target iconscaler
 	$(BUILD)/tools/iconscaler assets/programicon.png --ico assets/programicon.ico
 
+# The Windows program, cross-built with MinGW-w64 on a Qt for Windows built once from Debian's
+# source and cached (scripts/windows-qt.sh), into $(BUILD)-windows/Skelvane/; and its tests
+# under Wine. Kept apart from `make test`, so that a newcomer on Linux never waits for them.
+windows:
+	@scripts/windows.sh $(BUILD)-windows
+
+test-windows:
+	@scripts/windows.sh $(BUILD)-windows --test
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-windows

@@ -11,7 +11,7 @@ option(SKELVANE_FAST_BUILD "Batched library sources, lighter flags for unshipped
 # per batch rather than once per source. A batch can hide a missing include (an earlier
 # source of the batch brings it); CI builds once without them (scripts/test.sh).
 option(SKELVANE_BATCHES "Compile the libraries' sources in batches (unity builds)" ${SKELVANE_FAST_BUILD})
-if(SKELVANE_FAST_BUILD)
+if(SKELVANE_FAST_BUILD AND NOT WIN32) # gold links no Windows programs
   include(CheckLinkerFlag)
   check_linker_flag(CXX -fuse-ld=gold SKELVANE_HAS_GOLD)
   if(SKELVANE_HAS_GOLD)

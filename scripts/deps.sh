@@ -40,6 +40,17 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(clazy clang-tidy)
 fi
 
+# The Windows build (make windows, make test-windows): MinGW-w64's cross compiler with POSIX
+# threads, which Qt needs; Debian's own source of Qt, fetched with apt-get source (which
+# dpkg-dev unpacks); Wine to run the Windows programs, on a virtual display driven by xdotool;
+# poppler's pdftotext, the host's, reads the Windows tests' pages back.
+if [ "${1:-}" = "--windows" ]; then
+  packages=(cmake make ninja-build g++ pkg-config qt6-base-dev libgl-dev
+    fonts-liberation2 fonts-osifont fonts-dejavu-core fonts-junicode
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils
+    wine wine64 xvfb xauth xdotool openbox x11-utils imagemagick python3 poppler-utils)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

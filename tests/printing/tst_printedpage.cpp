@@ -306,7 +306,11 @@ private Q_SLOTS:
         QVERIFY2(action > present + 1, "the line was not wrapped");
         QCOMPARE(shown.mid(present, action - present).join(' '),
                  "CURRENTLY " + state.presentReading);
-        QVERIFY(rightmost < 595 - 50); // A4 is 595 points wide, the right margin 20 mm
+        // The paper is the system's: Letter (612 points wide) where it measures in inches, A4
+        // (595) elsewhere; the right margin is 20 mm.
+        const qreal paperWidth =
+            QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? 612 : 595;
+        QVERIFY2(rightmost < paperWidth - 50, qPrintable(QString::number(rightmost)));
     }
 
     // A file that cannot be written is reported, and nothing is left behind.

@@ -5,11 +5,10 @@
 #include "controls/picturecontrol.h"
 #include "footprint/footprint.h"
 #include "runes/resourcepicture.h"
+#include "support/processthreads.h"
 #include "support/testapp.h"
 #include "support/windowfixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QPainter>
 #include <QThread>
@@ -17,20 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// The process's threads: each one's id and name.
-QMap<QString, QString> threads()
-{
-    QMap<QString, QString> named;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
-        named.insert(id, name.open(QIODevice::ReadOnly)
-                             ? QString::fromLocal8Bit(name.readAll()).trimmed()
-                             : QString());
-    }
-    return named;
-}
 
 // The names of the threads that are in `now` and not in `before`, as "name (id)".
 QString appeared(const QMap<QString, QString> &before, const QMap<QString, QString> &now)
@@ -91,14 +76,14 @@ private Q_SLOTS:
     // painting thread alone.
     void paintingTheWindowsStartsNoThread()
     {
-        const auto before = threads();
+        const auto before = processThreads();
         for (const char *window : {"StarForm6", "Abtrnfrm", "Futhrkfrm", "Runhlpfrm"}) {
             QWidget *opened = m_fixture.open(QString::fromLatin1(window));
             QVERIFY2(opened, window);
             opened->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QString started = appeared(before, threads());
+        const QString started = appeared(before, processThreads());
         QVERIFY2(started.isEmpty(),
                  qPrintable(QStringLiteral("Qt's painting changed: painting the windows in bands "
                                            "started threads: %1")
@@ -112,12 +97,12 @@ private Q_SLOTS:
     {
         if (QThread::idealThreadCount() < 2)
             QSKIP("Qt spreads a fill over threads only where there is more than one core");
-        const auto before = threads();
+        const auto before = processThreads();
         if (std::find(before.cbegin(), before.cend(), QStringLiteral("Thread (pooled)")) !=
             before.cend())
             QSKIP("Qt's pool of threads was started before this test (see the test before)");
         filled(Fill::Hatch, QSize(380, 260), QRect(0, 0, 365, 242), 1.0, false);
-        QVERIFY2(!appeared(before, threads()).isEmpty(),
+        QVERIFY2(!appeared(before, processThreads()).isEmpty(),
                  "Qt's raster engine no longer starts threads of its own for a fill of 242 rows "
                  "with a pattern brush: painting in bands (footprint/footprint.h, 4) may have "
                  "nothing left to do");

@@ -1,6 +1,10 @@
 #include "support/pdftext.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -32,18 +36,51 @@ namespace {
 // failed.
 QByteArray wordBoxes(const QString &fileName, QString &error)
 {
+    // Under Wine (the Windows tests), which has no Windows build of poppler, the host's own
+    // pdftotext is named by SKELVANE_PDFTOTEXT (Wine starts Linux programs too). It is handed
+    // the files' paths on the host (they lie on drive Z:, Wine's view of the root) and writes
+    // to a file, as Wine passes a Linux program neither a pipe's end nor its exit status.
+    const QString hostReader = qEnvironmentVariable("SKELVANE_PDFTOTEXT");
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000) || pdftotext.exitStatus() != QProcess::NormalExit ||
-        pdftotext.exitCode() != 0) {
+    QByteArray output;
+    bool failed = false;
+    if (hostReader.isEmpty()) {
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+        failed = !pdftotext.waitForFinished(60000) ||
+                 pdftotext.exitStatus() != QProcess::NormalExit || pdftotext.exitCode() != 0;
+        output = pdftotext.readAllStandardOutput();
+    } else {
+        const QString path = QFileInfo(fileName).absoluteFilePath();
+        if (!path.startsWith(QLatin1String("Z:/"), Qt::CaseInsensitive)) {
+            error = QStringLiteral("%1 is not on drive Z:, where the host's pdftotext reads it")
+                        .arg(path);
+            return {};
+        }
+        QFile words(path + QStringLiteral(".words.html"));
+        words.remove();
+        pdftotext.start(hostReader, {QStringLiteral("-bbox"), path.mid(2), words.fileName().mid(2)});
+        // Nor does Wine wait for its end: the file is read once its closing tag is written.
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            if (words.open(QIODevice::ReadOnly)) {
+                output = words.readAll();
+                words.close();
+                if (output.trimmed().endsWith("</html>"))
+                    break;
+            }
+            QThread::msleep(20);
+        }
+        failed = !output.trimmed().endsWith("</html>");
+        words.remove();
+    }
+    if (failed || output.isEmpty()) {
         error = QStringLiteral("pdftotext failed on %1: %2 %3")
                     .arg(fileName, pdftotext.errorString(),
                          QString::fromLocal8Bit(pdftotext.readAllStandardError()));
         return {};
     }
     // pdftotext passes control characters of the text through, which XML does not allow.
-    QByteArray output = pdftotext.readAllStandardOutput();
     for (char &c : output) {
         if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
             c = '?';
