@@ -4,6 +4,7 @@
 // and they name one another.
 
 #include "installedfiles.h"
+#include "support/pixelforpixel.h"
 #include "system/printmodule.h"
 
 #include <QDirIterator>
@@ -175,24 +176,12 @@ private Q_SLOTS:
     void icons()
     {
         QFETCH(int, size);
-        const QImage source = QImage(QStringLiteral(SOURCE_ASSETS "/programicon.png"))
-                                  .convertToFormat(QImage::Format_ARGB32);
-        QImage icon(installed(
+        const QImage source(QStringLiteral(SOURCE_ASSETS "/programicon.png"));
+        const QImage icon(installed(
             QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId)));
         QCOMPARE(icon.size(), QSize(size, size));
-        icon = icon.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const QRgb expected =
-                    source.pixel(x * source.width() / size, y * source.height() / size);
-                if (icon.pixel(x, y) != expected)
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(icon.pixel(x, y), 8, 16)
-                                         .arg(expected, 8, 16)));
-            }
-        }
+        const QString mismatch = pixelForPixelMismatch(icon, source);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The installed program needs nothing from the build tree: no run path into it, and

@@ -5,6 +5,7 @@
 // The Windows icon is read back besides, as Windows would read it.
 
 #include "runes/facetable.h"
+#include "support/pixelforpixel.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,25 +218,14 @@ private Q_SLOTS:
         QImageReader reader(path, "ico");
         QCOMPARE(reader.imageCount(), WindowsIconCount);
         QVERIFY(reader.jumpToImage(index));
-        QImage image = reader.read();
+        const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), QSize(size, size));
 
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        const QImage source = QImage(programIcon()).convertToFormat(QImage::Format_ARGB32);
+        const QImage source(programIcon());
         QCOMPARE(source.size(), QSize(32, 32));
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const QRgb expected =
-                    source.pixel(x * source.width() / size, y * source.height() / size);
-                if (image.pixel(x, y) != expected)
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(image.pixel(x, y), 8, 16)
-                                         .arg(expected, 8, 16)));
-            }
-        }
+        const QString mismatch = pixelForPixelMismatch(image, source);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:
