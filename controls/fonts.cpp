@@ -1,6 +1,5 @@
 #include "controls/fonts.h"
 
-
 void installFontSubstitutions(const QStringList &broughtFaces)
 {
     // Liberation Sans has Arial's metrics; at 11 pixels bold it sets the blackboard's

@@ -36,7 +36,5 @@ echo "The Windows program is in $build/Skelvane/ (skelvane.exe beside what it ne
 
 if [ "$test" = --test ]; then
   cd "$build"
-  status=0
-  ctest --output-on-failure -j"$jobs" --timeout 900 || status=$?
-  exit $status
+  exec ctest --output-on-failure -j"$jobs" --timeout 900
 fi

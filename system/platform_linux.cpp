@@ -18,9 +18,8 @@ void *moduleEntry(const QString &path, const char *entry)
     // current folder: only an absolute path is taken.
     if (!QFileInfo(path).isAbsolute())
         return nullptr;
-    // Every symbol is resolved now,
-    // so that a broken module fails here rather than in the middle of a print; never
-    // unloaded, as what it returns is kept.
+    // Every symbol is resolved now, so that a broken module fails here rather than in the
+    // middle of a print; never unloaded, as what it returns is kept.
     QLibrary library(path);
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
     return reinterpret_cast<void *>(library.resolve(entry));
